@@ -1,0 +1,13 @@
+// Operations of this folder that are not built yet: each does nothing until
+// the work that builds it replaces its line here with a real definition.
+#include "model/operations.h"
+
+void callcalcdlg() {}
+void callpropdlg() {}
+void callnewcordlg() {}
+void callmovcordlg() {}
+void calldelcordlg() {}
+void calldelboddlg() {}
+void callnewboddlg() {}
+void callnewmoddlg() {}
+void calleditmoddlg() {}

@@ -1,0 +1,12 @@
+// Operations of this folder that are not built yet: each does nothing until
+// the work that builds it replaces its line here with a real definition.
+#include "process/operations.h"
+
+void callswapdlg() {}
+void callitgravdlg() {}
+void callupcontdlg() {}
+void callsplinedlg() {}
+void callpsdgrvdlg() {}
+void callpsdmagdlg() {}
+void callredpoldlg() {}
+void callterracedlg() {}

@@ -1,0 +1,1 @@
+# console.tcl: interactive console (being built).

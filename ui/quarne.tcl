@@ -1,0 +1,1 @@
+# quarne.tcl: the main window and its dialogs (being built).

@@ -1,0 +1,8 @@
+// Operations of this folder that are not built yet: each does nothing until
+// the work that builds it replaces its line here with a real definition.
+#include "workspace/files/operations.h"
+
+void callexitdlg() {}
+void callsavedlg() {}
+void callgeologydlg() {}
+void callquarnedlg() {}
