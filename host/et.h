@@ -6,8 +6,11 @@
 extern Tcl_Interp* Et_Interp;  // the program's one interpreter
 extern int Et_EvalTrace;       // echo evaluated commands when non-zero
 
+// Format a command and evaluate it (in the current context, or at global
+// level); return the Tcl completion code.
 int Et_EvalF(Tcl_Interp* interp, const char* zFormat, ...);
 int Et_GlobalEvalF(Tcl_Interp* interp, const char* zFormat, ...);
+// Format a text and make it the interpreter's result; returns TCL_OK.
 int Et_ResultF(Tcl_Interp* interp, const char* zFormat, ...);
 
 // A new text from the Tcl allocator (free with Tcl_Free).
