@@ -1,4 +1,4 @@
-// Parsing a Fortran format specification into the flat node list of Format.
+// Parsing a Fortran format text such as "(3F12.3,I5)" into the flat node list of Format.
 // Blanks are insignificant outside literals; commas between descriptors may
 // be left out where no ambiguity arises (1PE11.3, 'a'I5), as runtimes allow.
 #include <cctype>
@@ -9,6 +9,9 @@
 #include "fortran/format.h"
 
 namespace fortran {
+
+// Repeat counts and positions are kept in 16 bits.
+constexpr int kMaxCount = 32767;
 
 struct FormatParser {
   Format& f;
@@ -194,6 +197,7 @@ struct FormatParser {
         continue;
       }
       if (counted && repeat == 0) return fail("zero repeat count");
+      if (repeat > kMaxCount) return fail("count too large");
       if (counted && c == 'H') {
         if (!hollerith(repeat)) return false;
         continue;
@@ -229,7 +233,7 @@ struct FormatParser {
           op = d == 'L' ? FormatOp::TL : FormatOp::TR;
         }
         int n;
-        if (!field(&n, 1, 100000, "position expected after T")) return false;
+        if (!field(&n, 1, kMaxCount, "position expected after T")) return false;
         if (!position(op, n)) return false;
         continue;
       }

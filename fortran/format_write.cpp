@@ -192,7 +192,7 @@ int run(Record& rec, const Format& f, const FortranArg* args, int nargs) {
         ++i;
         break;
     }
-    if (rec.pos > rec.cap) rec.pos = rec.cap;  // keeps skips from overflowing
+    rec.pos = std::min(std::max(rec.pos, 0), rec.cap);  // skips stay in range
   }
 }
 

@@ -45,7 +45,7 @@ struct Deviation {
   const char* why;
 };
 const Deviation kDeviations[] = {
-    {"spec_example.nml", Differs::DollarEnd, "a line '$' ends the group (gfortran wants '/')"},
+    {"command_file_example.nml", Differs::DollarEnd, "a line '$' ends the group (gfortran wants '/')"},
     {"crlf_dollar.nml", Differs::DollarEnd, "a line '$' ends the group (gfortran wants '/')"},
     {"dollar_alone_same_line.nml", Differs::WeAccept, "'$' ends the group on the line of the values too"},
     {"no_final_newline.nml", Differs::WeAccept, "gfortran reports end of file when '/' is the last byte"},
