@@ -79,6 +79,8 @@ TEST(Grv2hd, LongStrikeAgreesWithTalwon) {
 
 TEST(Grv2hd, TenKilometreStrikeMatchesPrism) {
   EXPECT_NEAR(run_grv2hd(1.0f, 10.0f, -10.0f, kSquare, kOrigin)[0], 15.82f, 0.005f);
+  EXPECT_NEAR(run_grv2hd(1.0f, 10.0f, -10.0f, kSquare.reversed(), kOrigin)[0], -15.82f,
+              0.005f);
   const Stations s = row(-6.0f, 6.0f, 25, -0.2f);
   const oracle::Box box{-1, 1, -10, 10, 1, 2};
   const std::vector<float> g = run_grv2hd(1.0f, 10.0f, -10.0f, kSquare, s);
