@@ -63,6 +63,22 @@ TEST(Talwon, AddsIntoOutputAndZeroDensityChangesNothing) {
   EXPECT_EQ(run_talwon(0.0f, kSquare, kOrigin, 5.0f)[0], 5.0f);
 }
 
+TEST(Talwon, EachStationIndependentOfTheOthers) {
+  // Stations are computed in groups of four; one needing a special case
+  // (on a corner, above a vertical edge) may not disturb its neighbours.
+  const Stations s = {{-3.0f, -1.0f, 0.3f, 1.0f, 2.5f, 1.0f, -1.0f},
+                      {-0.1f, 1.0f, 0.0f, -0.5f, 0.0f, 2.0f, -0.2f}};
+  std::vector<float> all(s.n() + 1, 3.0f);
+  talwon(1.2f, kSquare.n(), {kSquare.x.data(), kSquare.n()},
+         {kSquare.z.data(), kSquare.n()}, s.n(), {s.x.data(), s.n()},
+         {s.z.data(), s.n()}, {all.data(), s.n() + 1});
+  EXPECT_EQ(all[s.n()], 3.0f);
+  for (int j = 0; j < s.n(); ++j) {
+    const Stations one = {{s.x[j]}, {s.z[j]}};
+    EXPECT_EQ(all[j], run_talwon(1.2f, kSquare, one, 3.0f)[0]) << j;
+  }
+}
+
 TEST(Grv2hd, LongStrikeAgreesWithTalwon) {
   const Stations s = row(-8.0f, 8.0f, 33, 0.0f);
   const std::vector<float> g2 = run_talwon(1.0f, kSquare, s);
