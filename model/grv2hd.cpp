@@ -34,31 +34,30 @@ struct Strike {
 // r + u for r = sqrt(y^2 + u^2 + w^2), which exceeds |u|. When rounding
 // cancels the sum to nothing (u close to -r, y and w small against r) the
 // equal form (y^2 + w^2) / (r - u) keeps it positive.
-template <class F> F rplus(F r, F u, float y, F w) {
-  const F s = r + u;
-  const auto ok = s > 0.0f;
+vf4 rplus(vf4 r, vf4 u, float y, vf4 w) {
+  const vf4 s = r + u;
+  const kernels::vi4 ok = s > 0.0f;
   if (any(!ok)) return select(ok, s, (y * y + w * w) / (r - u));
   return s;
 }
 
 // ln((y + r) / R) of a corner at distance R from the station. The term it
 // enters is u ln(...) with |u| <= R, whose limit at the corner is 0.
-template <class F> F corner_log(float y, F r, F rr) {
-  return select(rr < tol, fill<F>(0.0f), kernels::logn((y + r) / rr));
+vf4 corner_log(float y, vf4 r, vf4 rr) {
+  return select(rr < tol, fill<vf4>(0.0f), kernels::logn((y + r) / rr));
 }
 
 // S1 - add S2 at the stations (xs, zs).
-template <class F>
-F station_sum(const Strike& st, int nvert, View1<const float> xb,
-              View1<const float> zb, F xs, F zs) {
-  const F zero = fill<F>(0.0f);
-  F f1[2] = {zero, zero}, f2[2] = {zero, zero};
-  F f3[2] = {zero, zero}, f4[2] = {zero, zero};
+vf4 station_sum(const Strike& st, int nvert, View1<const float> xb,
+                View1<const float> zb, vf4 xs, vf4 zs) {
+  const vf4 zero = fill<vf4>(0.0f);
+  vf4 f1[2] = {zero, zero}, f2[2] = {zero, zero};
+  vf4 f3[2] = {zero, zero}, f4[2] = {zero, zero};
   // Running values of the previous corner a.
-  F xa = xb(1) - xs;
-  F za = zb(1) - zs;
-  F ra[2] = {zero, zero}, la[2] = {zero, zero};
-  const F rra = vsqrt(xa * xa + za * za);
+  vf4 xa = xb(1) - xs;
+  vf4 za = zb(1) - zs;
+  vf4 ra[2] = {zero, zero}, la[2] = {zero, zero};
+  const vf4 rra = vsqrt(xa * xa + za * za);
   for (int p = 0; p < st.nterm; ++p) {
     const float yp = st.y(p + 1);
     ra[p] = vsqrt(yp * yp + xa * xa + za * za);
@@ -66,34 +65,34 @@ F station_sum(const Strike& st, int nvert, View1<const float> xb,
   }
   for (int i = 1; i <= nvert; ++i) {
     const int b = i < nvert ? i + 1 : 1;
-    const F xc = xb(b) - xs;
-    const F zc = zb(b) - zs;
-    const F rrb = vsqrt(xc * xc + zc * zc);
-    F rb[2] = {zero, zero}, lb[2] = {zero, zero};
+    const vf4 xc = xb(b) - xs;
+    const vf4 zc = zb(b) - zs;
+    const vf4 rrb = vsqrt(xc * xc + zc * zc);
+    vf4 rb[2] = {zero, zero}, lb[2] = {zero, zero};
     for (int p = 0; p < st.nterm; ++p) {
       const float yp = st.y(p + 1);
       rb[p] = vsqrt(yp * yp + xc * xc + zc * zc);
       lb[p] = corner_log(yp, rb[p], rrb);
     }
-    const F dx = xc - xa;
-    const F dz = zc - za;
-    const F len = vsqrt(dx * dx + dz * dz);
-    const auto ok = len >= tol;  // shorter edges are skipped
+    const vf4 dx = xc - xa;
+    const vf4 dz = zc - za;
+    const vf4 len = vsqrt(dx * dx + dz * dz);
+    const kernels::vi4 ok = len >= tol;  // shorter edges are skipped
     if (any(ok)) {
-      const F cphi = dx / len;
-      const F sphi = dz / len;
-      const F n = -cphi;
-      const F w = za * cphi - xa * sphi;
-      const F ua = xa * cphi + za * sphi;
-      const F ub = xc * cphi + zc * sphi;
+      const vf4 cphi = dx / len;
+      const vf4 sphi = dz / len;
+      const vf4 n = -cphi;
+      const vf4 w = za * cphi - xa * sphi;
+      const vf4 ua = xa * cphi + za * sphi;
+      const vf4 ub = xc * cphi + zc * sphi;
       for (int p = 0; p < st.nterm; ++p) {
         const float yp = st.y(p + 1);
-        const F l1 = kernels::logn(rplus(rb[p], ub, yp, w) / rplus(ra[p], ua, yp, w));
+        const vf4 l1 = kernels::logn(rplus(rb[p], ub, yp, w) / rplus(ra[p], ua, yp, w));
         f1[p] = select(ok, f1[p] + n * yp * l1, f1[p]);
         f2[p] = select(ok, f2[p] + n * ub * lb[p], f2[p]);
         f3[p] = select(ok, f3[p] + n * ua * la[p], f3[p]);
-        const F thb = kernels::angle0(yp * ub, rb[p] * w);
-        const F tha = kernels::angle0(yp * ua, ra[p] * w);
+        const vf4 thb = kernels::angle0(yp * ub, rb[p] * w);
+        const vf4 tha = kernels::angle0(yp * ua, ra[p] * w);
         f4[p] = select(ok, f4[p] + n * w * kernels::fold(thb - tha), f4[p]);
       }
     }
@@ -104,8 +103,8 @@ F station_sum(const Strike& st, int nvert, View1<const float> xb,
       la[p] = lb[p];
     }
   }
-  const F s1 = f1[0] - f4[0] + f2[0] - f3[0];
-  const F s2 = st.symmetric ? s1 : f1[1] - f4[1] + f2[1] - f3[1];
+  const vf4 s1 = f1[0] - f4[0] + f2[0] - f3[0];
+  const vf4 s2 = st.symmetric ? s1 : f1[1] - f4[1] + f2[1] - f3[1];
   return s1 - st.add * s2;
 }
 
