@@ -1,6 +1,7 @@
-// Fortran formatted output: a format text such as "(3F12.3,3F10.3,I5,3A8)"
-// is parsed once into a Format, then rendered with a list of items exactly
-// as gfortran's runtime writes it: repeat counts, nested groups, format
+// Fortran formatted output and input: a format text such as
+// "(3F12.3,3F10.3,I5,3A8)" is parsed once into a Format, then rendered with
+// a list of items exactly as gfortran's runtime writes it (or used to read
+// a record as its runtime reads it): repeat counts, nested groups, format
 // reversion to the last top-level group, termination at the first data
 // descriptor without an item (or at a colon), records separated by '/' and
 // by reversion.
@@ -46,7 +47,7 @@ inline FortranArg ftext(const char* text) {
   return FortranArg(text, static_cast<int>(std::strlen(text)));
 }
 
-// Results of fortran_write below 0.
+// Results of fortran_write and fortran_read below 0.
 enum FormatStatus {
   kFormatBad = -1,       // the format did not parse
   kFormatCapacity = -2,  // the output does not fit the buffer
