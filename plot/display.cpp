@@ -35,7 +35,6 @@ constexpr int kcurvchunk = 256;     // points of curv2 shifted at a time
 constexpr int ktitlecolour = 302;   // DeepSkyBlue, text at a point
 constexpr int kmagtitle = 402;      // DarkOrange1
 
-
 // A title centred on (x, y), moved by xoff, yoff inches; vertical when theta 90.
 void title(const char* text, int n, float x, float y, int code, float theta, float xoff,
            float yoff) {
@@ -43,6 +42,8 @@ void title(const char* text, int n, float x, float y, int code, float theta, flo
   vchar(&x, &y, text, &centre, n, code, ksize, theta, xoff, yoff);
 }
 
+// The profile or model window: full width less the margins, at the height
+// and bottom offset given, on the saved page.
 void setwindow(float height, float bottom) {
   win.xp(1) = win.xbd - kmargin;
   win.xp(2) = 0.0f;

@@ -198,6 +198,23 @@ TEST_F(Canvas, SymbolsInEveryShapeAndTheirErasure) {
   EXPECT_EQ(all[2].outline, "cyan");
   EXPECT_EQ(all[2].fill, "white");  // the background colour
   EXPECT_EQ(all[2].coords, (std::vector<int>{64, 418, 66, 416, 64, 414, 62, 416}));
+
+  // on white, symbol and text colours 0/15 and 7/8 swap like pens
+  tcl(".f.c delete all");
+  const int square[1] = {1};
+  const int centre[1] = {0};
+  vchar(x, y, nullptr, square, 1, 1, 0.25f, 0.0f, 0.0f, 0.0f);
+  vchar(x, y, nullptr, square, 1, 701, 0.25f, 0.0f, 0.0f, 0.0f);
+  vchar(x, y, nullptr, square, 1, 801, 0.25f, 0.0f, 0.0f, 0.0f);
+  vchar(x, y, nullptr, square, 1, 1501, 0.25f, 0.0f, 0.0f, 0.0f);
+  vchar(x, y, "label", centre, 5, 2, 0.12f, 0.0f, 0.0f, 0.0f);
+  all = items();
+  ASSERT_EQ(all.size(), 5u);
+  EXPECT_EQ(all[0].outline, "black");
+  EXPECT_EQ(all[1].outline, "DarkGray");
+  EXPECT_EQ(all[2].outline, "LightGray");
+  EXPECT_EQ(all[3].outline, "white");
+  EXPECT_EQ(all[4].fill, "black");
 }
 
 TEST_F(Canvas, TextAnchorsColoursStylesAndOffsets) {
