@@ -62,7 +62,7 @@ void xaxis(const float* dxp, const float* dyp, float del, int& ip, float size, c
 
 void yaxis(const float* dyp, const float* dxp, float del, int& ip, float size, const char* fmt,
            int nfmt) {
-  float xoff = -static_cast<float>(nfmt - 1) * size / 2.0f;
+  float xoff = -(static_cast<float>(nfmt) - 1.0f) * size / 2.0f;
   if (del > 0.0f) {
     float minor = (size / 2.0f) / pltsys2.xscain;
     float major = size / pltsys2.xscain;
