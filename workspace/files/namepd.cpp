@@ -13,27 +13,21 @@ namespace {
 using fortran::NamelistItem;
 using fortran::NmlKind;
 
-// Names accepted and not used: they give a shared command file its place.
-struct ignored_t {
-  char ifmtg[56], ifmth[56], ofmtg[56], ofmth[56], title1[56], title2[56], title3[56];
-  char titlx[20], titlz[20], titlg[20], titlh[20];
-  char compon[1];
-  int istatn, iparsh, labelv, numbod, lintx, lintz, lintg, linth;
-  float plenth, xlimit, ylimit, sizea, sizet, sizel, xscale, adelx, zscale, adelz, gscale,
-      adelg, hscale, adelh;
-  float xxx[2], zzz[2], ggg[2], hhh[2];
-};
-ignored_t ignored;
-
 constexpr NamelistItem text(const char* name, char* field, int length) {
   return {name, NmlKind::Text, field, 1, length};
 }
 constexpr NamelistItem integer(const char* name, int* v) {
   return {name, NmlKind::Integer, v, 1, 0};
 }
-constexpr NamelistItem real(const char* name, float* v, int count = 1) {
-  return {name, NmlKind::Real, v, count, 0};
+constexpr NamelistItem real(const char* name, float* v) {
+  return {name, NmlKind::Real, v, 1, 0};
 }
+// Names accepted and not used (they belong to command files shared with the
+// MORVEL modelling program): their values are checked and not kept.
+constexpr NamelistItem ignored(const char* name, NmlKind kind, int count, int length) {
+  return {name, kind, nullptr, count, length};
+}
+constexpr NmlKind T = NmlKind::Text, I = NmlKind::Integer, R = NmlKind::Real;
 
 const NamelistItem parms[] = {
     text("mfile", parms1.mfile, 56), text("gfile", parms1.grfile, 56),
@@ -41,26 +35,26 @@ const NamelistItem parms[] = {
     integer("jave", &parms1.jave), real("efield", &parms1.efield),
     real("einc", &parms1.einc), real("edec", &parms1.edec),
     real("azmuth", &magxyz.azmuth), real("vex", &parms1.vex),
-    text("ifmtg", ignored.ifmtg, 56), text("ifmth", ignored.ifmth, 56),
-    text("ofmtg", ignored.ofmtg, 56), text("ofmth", ignored.ofmth, 56),
-    text("title1", ignored.title1, 56), text("title2", ignored.title2, 56),
-    text("title3", ignored.title3, 56), text("titlx", ignored.titlx, 20),
-    text("titlz", ignored.titlz, 20), text("titlg", ignored.titlg, 20),
-    text("titlh", ignored.titlh, 20), text("compon", ignored.compon, 1),
-    integer("istatn", &ignored.istatn), integer("iparsh", &ignored.iparsh),
-    integer("labelv", &ignored.labelv), integer("numbod", &ignored.numbod),
-    integer("iplotr", &parms1.jplotr), integer("lintx", &ignored.lintx),
-    integer("lintz", &ignored.lintz), integer("lintg", &ignored.lintg),
-    integer("linth", &ignored.linth), real("plenth", &ignored.plenth),
-    real("xlimit", &ignored.xlimit), real("ylimit", &ignored.ylimit),
-    real("sizea", &ignored.sizea), real("sizet", &ignored.sizet),
-    real("sizel", &ignored.sizel), real("xscale", &ignored.xscale),
-    real("adelx", &ignored.adelx), real("zscale", &ignored.zscale),
-    real("adelz", &ignored.adelz), real("gscale", &ignored.gscale),
-    real("adelg", &ignored.adelg), real("hscale", &ignored.hscale),
-    real("adelh", &ignored.adelh), real("xxx", ignored.xxx, 2),
-    real("zzz", ignored.zzz, 2), real("ggg", ignored.ggg, 2),
-    real("hhh", ignored.hhh, 2),
+    ignored("ifmtg", T, 1, 56), ignored("ifmth", T, 1, 56),
+    ignored("ofmtg", T, 1, 56), ignored("ofmth", T, 1, 56),
+    ignored("title1", T, 1, 56), ignored("title2", T, 1, 56),
+    ignored("title3", T, 1, 56), ignored("titlx", T, 1, 20),
+    ignored("titlz", T, 1, 20), ignored("titlg", T, 1, 20),
+    ignored("titlh", T, 1, 20), ignored("compon", T, 1, 1),
+    ignored("istatn", I, 1, 0), ignored("iparsh", I, 1, 0),
+    ignored("labelv", I, 1, 0), ignored("numbod", I, 1, 0),
+    integer("iplotr", &parms1.jplotr), ignored("lintx", I, 1, 0),
+    ignored("lintz", I, 1, 0), ignored("lintg", I, 1, 0),
+    ignored("linth", I, 1, 0), ignored("plenth", R, 1, 0),
+    ignored("xlimit", R, 1, 0), ignored("ylimit", R, 1, 0),
+    ignored("sizea", R, 1, 0), ignored("sizet", R, 1, 0),
+    ignored("sizel", R, 1, 0), ignored("xscale", R, 1, 0),
+    ignored("adelx", R, 1, 0), ignored("zscale", R, 1, 0),
+    ignored("adelz", R, 1, 0), ignored("gscale", R, 1, 0),
+    ignored("adelg", R, 1, 0), ignored("hscale", R, 1, 0),
+    ignored("adelh", R, 1, 0), ignored("xxx", R, 2, 0),
+    ignored("zzz", R, 2, 0), ignored("ggg", R, 2, 0),
+    ignored("hhh", R, 2, 0),
 };
 constexpr int nparms = sizeof parms / sizeof parms[0];
 static_assert(nparms == 49, "the group parms has 49 names");
@@ -82,7 +76,6 @@ int namepd(const char (&cf)[80]) {
   std::FILE* f = openinput(name);
   if (f == nullptr) return knamepdopen;
   std::fclose(f);
-  ignored = ignored_t{};
   int status = fortran::namelist_read_file(name, "parms", parms, nparms, nullptr);
   if (status == fortran::kNmlOpen) return knamepdopen;
   if (status != fortran::kNmlOk) return knamepderror;
