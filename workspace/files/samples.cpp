@@ -15,8 +15,8 @@ constexpr int kmaxword = 64;
 
 enum LineResult { kLineEnd, kLineBad, kLineRead };
 
-bool isblank(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
-bool isdigit(char c) { return c >= '0' && c <= '9'; }
+bool blankchar(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+bool digitchar(char c) { return c >= '0' && c <= '9'; }
 
 // Skips the rest of the current line.
 void skipline(std::FILE* f) {
@@ -36,7 +36,7 @@ LineResult readline(std::FILE* f, int need, float* v, int& got) {
   bool start = true;    // no value on this line yet
   char word[kmaxword];
   for (;;) {
-    while (isblank(c) || c == ',') {
+    while (blankchar(c) || c == ',') {
       if (c == ',') {
         // A comma before the first value or a second one in a row stands for
         // a value that is not there.
@@ -51,7 +51,7 @@ LineResult readline(std::FILE* f, int need, float* v, int& got) {
     if (c == '\n' || c == EOF) return kLineRead;
     int len = 0;
     bool toolong = false;
-    while (c != '\n' && c != EOF && c != ',' && !isblank(c)) {
+    while (c != '\n' && c != EOF && c != ',' && !blankchar(c)) {
       if (len < kmaxword)
         word[len++] = static_cast<char>(c);
       else
@@ -82,10 +82,10 @@ bool parsevalue(const char* s, int len, float& v) {
   char text[kmaxword + 1];
   int n = 0;
   int digits = 0;
-  while (i < len && isdigit(s[i])) text[n++] = s[i++], ++digits;
+  while (i < len && digitchar(s[i])) text[n++] = s[i++], ++digits;
   if (i < len && s[i] == '.') {
     text[n++] = s[i++];
-    while (i < len && isdigit(s[i])) text[n++] = s[i++], ++digits;
+    while (i < len && digitchar(s[i])) text[n++] = s[i++], ++digits;
   }
   if (digits == 0) return false;
   bool tiny = false;
@@ -99,7 +99,7 @@ bool parsevalue(const char* s, int len, float& v) {
       text[n++] = s[i++];
     }
     int edigits = 0;
-    while (i < len && isdigit(s[i])) text[n++] = s[i++], ++edigits;
+    while (i < len && digitchar(s[i])) text[n++] = s[i++], ++edigits;
     if (edigits == 0 || i != len) return false;
   }
   double d = 0.0;
