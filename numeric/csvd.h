@@ -15,7 +15,7 @@
 // Capacities: a fixed row buffer of this many elements, a fixed per-column
 // buffer of this many columns.
 constexpr int kCsvdMaxRows = 4096;
-constexpr int kCsvdMaxCols = 128;
+constexpr int kCsvdMaxCols = 64;
 // QR sweeps allowed per singular value before csvd1 gives up (typically two
 // or three are needed).
 constexpr int kCsvdMaxSweeps = 30;
