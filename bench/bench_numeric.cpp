@@ -30,7 +30,11 @@ void BM_csvd_vsb(benchmark::State& state) {
     benchmark::DoNotOptimize(a.data());
   }
 }
-BENCHMARK(BM_csvd_vsb)->Args({351, 21})->Args({22, 11})->Args({22, 21})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_csvd_vsb)
+    ->Args({351, 21})
+    ->Args({22, 11})
+    ->Args({22, 21})
+    ->Unit(benchmark::kMicrosecond);
 
 // cg on the 21 x 21 companion matrix of a polynomial with roots in the unit disc.
 void BM_cg_companion21(benchmark::State& state) {

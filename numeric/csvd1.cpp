@@ -8,6 +8,7 @@
 // is a reflection from the right kept as conj(w) in a(k, k+1 ... n) with a
 // phase on column k + 1. The phase of a step is recovered from the stored first
 // element of its vector, so the back transformations repeat it exactly.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -162,9 +163,21 @@ int csvd1(cfloat* a, int mmax, int nmax, int m, int n, int p, int nu, int nv,
   View2<cfloat> V(v, nmax, nv);
   View1<float> S(s, n), B(b, n), C(c, n), T(t, n);
 
+  float amax = 0;
   for (int j = 1; j <= np; ++j)
-    for (int i = 1; i <= m; ++i)
+    for (int i = 1; i <= m; ++i) {
       if (!finite(A(i, j))) return kCsvdNonFinite;
+      amax = std::max(amax, std::max(std::fabs(A(i, j).real()), std::fabs(A(i, j).imag())));
+    }
+  // Squared norms and the products of the reflections overflow for elements
+  // beyond about 1e18; such a matrix is decomposed scaled by a power of two,
+  // which changes no rounding, and s and the right-hand sides scaled back.
+  const int scale = amax > 0x1p50f ? std::ilogb(amax) + 1 : 0;
+  if (scale != 0) {
+    const float f1 = std::ldexp(1.0f, -(scale / 2)), f2 = std::ldexp(1.0f, -(scale - scale / 2));
+    for (int j = 1; j <= np; ++j)
+      for (int i = 1; i <= m; ++i) A(i, j) = (A(i, j) * f1) * f2;
+  }
 
   // 1. Householder bidiagonalisation.
   float wbuf[2 * kCsvdMaxRows];
@@ -283,10 +296,16 @@ int csvd1(cfloat* a, int mmax, int nmax, int m, int n, int p, int nu, int nv,
     for (int i = n + 1; i <= np; ++i) std::swap(A(j, i), A(k, i));
   }
 
+  if (scale != 0) {
+    const float g1 = std::ldexp(1.0f, scale / 2), g2 = std::ldexp(1.0f, scale - scale / 2);
+    for (int k = 1; k <= n; ++k) S(k) = (S(k) * g1) * g2;
+    for (int j = n + 1; j <= np; ++j)
+      for (int i = 1; i <= m; ++i) A(i, j) = (A(i, j) * g1) * g2;
+  }
   for (int k = 1; k <= n; ++k)
     if (!std::isfinite(S(k))) return kCsvdNonFinite;
   for (int j = n + 1; j <= np; ++j)
-    for (int i = 1; i <= n; ++i)
+    for (int i = 1; i <= m; ++i)
       if (!finite(A(i, j))) return kCsvdNonFinite;
 
   // 6. Back transformations.

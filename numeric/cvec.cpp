@@ -57,7 +57,8 @@ void caxpy4_wide(int n, const cfloat* a, const cfloat* x0c, const cfloat* x1c,
     const v8 s1 = __builtin_shufflevector(v1, v1, 1, 0, 3, 2, 5, 4, 7, 6);
     const v8 s2 = __builtin_shufflevector(v2, v2, 1, 0, 3, 2, 5, 4, 7, 6);
     const v8 s3 = __builtin_shufflevector(v3, v3, 1, 0, 3, 2, 5, 4, 7, 6);
-    acc += ((r0 * v0 + i0 * s0) + (r1 * v1 + i1 * s1)) + ((r2 * v2 + i2 * s2) + (r3 * v3 + i3 * s3));
+    acc += ((r0 * v0 + i0 * s0) + (r1 * v1 + i1 * s1)) +
+           ((r2 * v2 + i2 * s2) + (r3 * v3 + i3 * s3));
     std::memcpy(y + o, &acc, sizeof(v8));
   }
   for (; i < n; ++i)
