@@ -199,12 +199,13 @@ proc dialog_wait {win varName} {
     wm geometry $win "+$x+$y"
     wm deiconify $win
 
-    # A grab needs a viewable window; wait for the map if it is not there
-    # yet. Another dialog's grab is taken over here and handed back below, so
-    # an outer dialog stays modal after an inner one closes.
+    # A grab needs a viewable window, so wait for the map; a window destroyed
+    # before it was shown has nothing to wait for. Another dialog's grab is
+    # taken over here and handed back below, so an outer dialog stays modal
+    # after an inner one closes.
     set oldGrab [grab current .]
-    if {![winfo viewable $win]} {
-        tkwait visibility $win
+    if {![winfo viewable $win] && [catch {tkwait visibility $win}]} {
+        return
     }
     catch {grab set $win}
 
