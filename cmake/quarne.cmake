@@ -54,7 +54,8 @@ function(quarne_embed output)
             "-DFILES=${files_arg}" "-DEXTRA=${extra_arg}"
             -P ${PROJECT_SOURCE_DIR}/cmake/embed.cmake
     DEPENDS ${deps} ${PROJECT_SOURCE_DIR}/cmake/embed.cmake
-    COMMENT "Compiling in ${A_FILES} ${A_EXTRA}")
+    COMMENT "Compiling in ${A_FILES} ${A_EXTRA}"
+    VERBATIM)
 endfunction()
 
 # quarne_unit_tests(name DEPS ...): one GoogleTest executable over the test_*.cpp

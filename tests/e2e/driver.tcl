@@ -1,0 +1,366 @@
+# End-to-end driver: starts the real Quarne in a fresh temporary working
+# directory on the current X display and drives it through Tk's `send`, the
+# way a user would (buttons, canvas clicks and drags), reading back widgets,
+# canvas items, the window title and the files it writes.
+#
+# A scenario:
+#   source [file join [file dirname [info script]] driver.tcl]
+#   e2e::start -args {} -files {notes.txt "hello\n"}
+#   e2e::test "the help text is built in" {
+#       e2e::expect 1 [e2e::send {file exists quarne.hlp}]
+#   }
+#   e2e::finish
+#
+# The program under test is the first command-line argument of the scenario,
+# or $env(QUARNE). Every wait has a deadline and every started program a hard
+# time limit (coreutils `timeout`), so a scenario never hangs.
+
+package require Tk
+wm withdraw .
+
+namespace eval e2e {
+    variable exe ""
+    variable serial 0
+    variable runs {}          ;# handles of started programs
+    variable current ""       ;# the handle the helpers use by default
+    variable checks 0
+    variable failures 0
+    variable tests 0
+    variable testName ""
+    variable scratch {}       ;# temporary directories to remove at the end
+    variable limit 120        ;# seconds a started program may live
+    variable sourceDir [file normalize [file join [file dirname [info script]] ../..]]
+}
+
+if {[llength $argv] > 0} {
+    set e2e::exe [file normalize [lindex $argv 0]]
+} elseif {[info exists env(QUARNE)]} {
+    set e2e::exe [file normalize $env(QUARNE)]
+}
+
+# ---------------------------------------------------------------- processes
+
+# A new empty directory, removed when the scenario finishes.
+proc e2e::tempdir {} {
+    variable serial
+    variable scratch
+    set base [expr {[info exists ::env(TMPDIR)] ? $::env(TMPDIR) : "/tmp"}]
+    while 1 {
+        set d [file join $base quarne-e2e-[pid]-[incr serial]-[clock clicks]]
+        if {![file exists $d]} break
+    }
+    file mkdir $d
+    lappend scratch $d
+    return $d
+}
+
+# e2e::start ?-args list? ?-files {name text ...}? ?-dir path? ?-wait seconds?
+#            ?-exe path? ?-limit seconds?
+# Starts the program with the given arguments in a fresh working directory
+# (or -dir), after writing the given files there, and waits until its
+# interpreter answers. Returns a handle and makes it current.
+proc e2e::start {args} {
+    variable exe
+    variable runs
+    variable current
+    variable limit
+    set opt [dict merge [dict create -args {} -files {} -dir "" -wait 30 -exe $exe -limit $limit] $args]
+    set program [dict get $opt -exe]
+    if {$program eq "" || ![file executable $program]} {
+        error "no program to test: give its path as the scenario's argument or in QUARNE"
+    }
+    set dir [dict get $opt -dir]
+    if {$dir eq ""} { set dir [tempdir] }
+    foreach {name text} [dict get $opt -files] {
+        set f [open [file join $dir $name] w]
+        fconfigure $f -translation binary
+        puts -nonewline $f $text
+        close $f
+    }
+    # Tk names the interpreter after the program's file name, so a link with
+    # a name of its own tells this run apart from any other on the display.
+    set meta [tempdir]
+    set handle Quarne_[pid]_[file tail $meta]
+    set handle [string map {- _} $handle]
+    set link [file join $meta $handle]
+    file link -symbolic $link $program
+    set shell {
+        cd "$1" || exit 99
+        meta=$2; seconds=$3; shift 3
+        timeout -k 3 "$seconds" "$@" >"$meta/stdout" 2>"$meta/stderr" </dev/null &
+        echo $! >"$meta/pid"
+        wait $!
+        echo $? >"$meta/status.tmp" && mv "$meta/status.tmp" "$meta/status"
+    }
+    exec sh -c $shell sh $dir $meta [dict get $opt -limit] $link {*}[dict get $opt -args] \
+        2>[file join $meta wrapper.log] &
+    set run [dict create app $handle dir $dir meta $meta pid "" apppid ""]
+    variable state
+    set state($handle) $run
+    lappend runs $handle
+    set current $handle
+    set deadline [expr {[clock milliseconds] + 1000 * [dict get $opt -wait]}]
+    while 1 {
+        if {[lsearch -exact [winfo interps] $handle] >= 0
+                && ![catch {::send $handle pid} apppid]} {
+            dict set state($handle) apppid $apppid
+            break
+        }
+        if {[file exists [file join $meta status]]} {
+            error "the program ended before its interpreter answered (status [status $handle]):\n[stderr $handle]"
+        }
+        if {[clock milliseconds] > $deadline} {
+            error "the program's interpreter did not answer within [dict get $opt -wait] s:\n[stderr $handle]"
+        }
+        after 50
+    }
+    catch {dict set state($handle) pid [string trim [readfile [file join $meta pid]]]}
+    return $handle
+}
+
+# Handle of the current program, or the given one.
+proc e2e::run {{handle ""}} {
+    variable current
+    variable state
+    if {$handle eq ""} { set handle $current }
+    if {![info exists state($handle)]} { error "no program started as \"$handle\"" }
+    return $handle
+}
+
+proc e2e::readfile {path} {
+    set f [open $path r]
+    fconfigure $f -translation binary
+    set t [read $f]
+    close $f
+    return $t
+}
+
+# Exit status once the program has ended, else "".
+proc e2e::status {{handle ""}} {
+    variable state
+    set meta [dict get $state([run $handle]) meta]
+    set path [file join $meta status]
+    if {![file exists $path]} { return "" }
+    return [string trim [readfile $path]]
+}
+
+proc e2e::running {{handle ""}} { expr {[status $handle] eq ""} }
+
+# Waits until the program ends and returns its exit status; an error after
+# the deadline (the program is then stopped).
+proc e2e::wait_exit {{seconds 20} {handle ""}} {
+    set handle [run $handle]
+    set deadline [expr {[clock milliseconds] + 1000 * $seconds}]
+    while {[set s [status $handle]] eq ""} {
+        if {[clock milliseconds] > $deadline} {
+            stop $handle
+            error "the program did not end within $seconds s"
+        }
+        after 50
+    }
+    return $s
+}
+
+# Ends the program if it still runs: the time-limit process forwards the
+# signal; whatever is left after a grace period is killed.
+proc e2e::stop {{handle ""}} {
+    variable state
+    set handle [run $handle]
+    if {![running $handle]} return
+    set pid [dict get $state($handle) pid]
+    set apppid [dict get $state($handle) apppid]
+    if {$pid ne ""} { catch {exec kill -TERM $pid} }
+    set deadline [expr {[clock milliseconds] + 5000}]
+    while {[running $handle] && [clock milliseconds] < $deadline} { after 50 }
+    if {[running $handle]} {
+        foreach p [list $apppid $pid] {
+            if {$p ne ""} { catch {exec kill -KILL $p} }
+        }
+    }
+}
+
+# Captured standard output and error of a program.
+proc e2e::stdout {{handle ""}} {
+    variable state
+    readfile [file join [dict get $state([run $handle]) meta] stdout]
+}
+proc e2e::stderr {{handle ""}} {
+    variable state
+    set path [file join [dict get $state([run $handle]) meta] stderr]
+    if {![file exists $path]} { return "" }
+    readfile $path
+}
+
+# ------------------------------------------------------------- interaction
+
+# Evaluates a script in the program and returns its result; errors in the
+# program become errors here. Blocks until the script is done: a script that
+# waits for a dialog or a pick must be given to `post` instead.
+proc e2e::send {script {handle ""}} {
+    ::send [run $handle] $script
+}
+
+# Starts a script in the program without waiting for it (for buttons whose
+# command opens a dialog, a pick or a selection).
+proc e2e::post {script {handle ""}} {
+    ::send -async [run $handle] $script
+    return
+}
+
+# Polls a condition (a script evaluated in the program) until it is true.
+proc e2e::wait_until {condition {seconds 10} {handle ""}} {
+    set deadline [expr {[clock milliseconds] + 1000 * $seconds}]
+    while 1 {
+        if {![catch {send $condition $handle} r] && [string is true -strict $r]} { return 1 }
+        if {![running $handle]} { error "the program ended while waiting for: $condition" }
+        if {[clock milliseconds] > $deadline} { error "timed out after $seconds s waiting for: $condition" }
+        after 50
+    }
+}
+
+# Waits until a window exists and is mapped.
+proc e2e::wait_window {path {seconds 10} {handle ""}} {
+    wait_until "expr {\[winfo exists $path\] && \[winfo ismapped $path\]}" $seconds $handle
+}
+
+# Presses a button (asynchronously, as a click would).
+proc e2e::invoke {path {handle ""}} {
+    post [list $path invoke] $handle
+}
+
+# A click (press and release of a mouse button) at canvas pixel x, y.
+# The events are queued, so a binding that starts a wait does not block.
+proc e2e::click {x y {button 1} {widget .f.c} {handle ""}} {
+    post [list apply {{w b x y} {
+        event generate $w <ButtonPress-$b> -x $x -y $y -when tail
+        event generate $w <ButtonRelease-$b> -x $x -y $y -when tail
+    }} $widget $button $x $y] $handle
+}
+
+# A drag with button 1 from x1, y1 to x2, y2 in the given number of steps.
+proc e2e::drag {x1 y1 x2 y2 {steps 5} {widget .f.c} {handle ""}} {
+    post [list apply {{w x1 y1 x2 y2 n} {
+        event generate $w <ButtonPress-1> -x $x1 -y $y1 -when tail
+        for {set i 1} {$i <= $n} {incr i} {
+            set x [expr {$x1 + ($x2 - $x1) * $i / $n}]
+            set y [expr {$y1 + ($y2 - $y1) * $i / $n}]
+            event generate $w <B1-Motion> -x $x -y $y -when tail
+        }
+        event generate $w <ButtonRelease-1> -x $x2 -y $y2 -when tail
+    }} $widget $x1 $y1 $x2 $y2 $steps] $handle
+}
+
+# Canvas items with a tag (or all): a list of {id type coords tags}.
+proc e2e::items {{tag all} {widget .f.c} {handle ""}} {
+    send [list apply {{w tag} {
+        set r {}
+        foreach i [$w find withtag $tag] {
+            lappend r [list $i [$w type $i] [$w coords $i] [$w gettags $i]]
+        }
+        return $r
+    }} $widget $tag] $handle
+}
+
+# One option of a canvas item.
+proc e2e::itemcget {id option {widget .f.c} {handle ""}} {
+    send [list $widget itemcget $id $option] $handle
+}
+
+proc e2e::title {{window .} {handle ""}} {
+    send [list wm title $window] $handle
+}
+
+# The program's working directory, and the text of a file in it.
+proc e2e::dir {{handle ""}} {
+    variable state
+    dict get $state([run $handle]) dir
+}
+proc e2e::workfile {name {handle ""}} {
+    readfile [file join [dir $handle] $name]
+}
+proc e2e::workfile_exists {name {handle ""}} {
+    file exists [file join [dir $handle] $name]
+}
+
+# A file of the source tree (for example ui/quarne.hlp), as bytes.
+proc e2e::source_file {relative} {
+    variable sourceDir
+    readfile [file join $sourceDir $relative]
+}
+
+# ----------------------------------------------------------------- checks
+
+# e2e::test name body: runs body; an error in it fails the test and the
+# scenario goes on with the next test.
+proc e2e::test {name body} {
+    variable tests
+    variable failures
+    variable testName
+    incr tests
+    set testName $name
+    set before $failures
+    if {[catch {uplevel 1 $body} msg opts]} {
+        incr failures
+        puts "FAIL $name: error: $msg"
+        puts [dict get $opts -errorinfo]
+    } elseif {$failures == $before} {
+        puts "ok   $name"
+    }
+    set testName ""
+}
+
+proc e2e::fail {message} {
+    variable failures
+    variable testName
+    incr failures
+    puts "FAIL $testName: $message"
+}
+
+# expect expected actual ?what?: exact equality of two values.
+proc e2e::expect {expected actual {what ""}} {
+    variable checks
+    incr checks
+    if {$expected ne $actual} {
+        fail "[expr {$what eq "" ? "" : "$what: "}]expected [list $expected], got [list $actual]"
+    }
+}
+
+# expect_match pattern actual ?what?: glob match.
+proc e2e::expect_match {pattern actual {what ""}} {
+    variable checks
+    incr checks
+    if {![string match $pattern $actual]} {
+        fail "[expr {$what eq "" ? "" : "$what: "}][list $actual] does not match [list $pattern]"
+    }
+}
+
+# expect_error script ?message?: the script fails in the program (with the
+# given message when one is given); returns the message.
+proc e2e::expect_error {script {message ""} {handle ""}} {
+    variable checks
+    incr checks
+    set code [catch {send [list catch $script ::e2e_message] $handle} r]
+    if {$code || $r != 1} {
+        fail "expected an error from [list $script], got [list $code $r]"
+        return ""
+    }
+    set got [send {set ::e2e_message} $handle]
+    if {$message ne "" && $got ne $message} {
+        fail "error of [list $script]: expected [list $message], got [list $got]"
+    }
+    return $got
+}
+
+# Stops every started program, removes the temporary directories and ends
+# the scenario: status 0 when every test passed.
+proc e2e::finish {} {
+    variable runs
+    variable scratch
+    variable failures
+    variable tests
+    variable checks
+    foreach r $runs { catch {stop $r} }
+    foreach d $scratch { catch {file delete -force $d} }
+    puts "$tests tests, $checks checks, $failures failures"
+    exit [expr {$failures == 0 && $tests > 0 ? 0 : 1}]
+}
