@@ -160,7 +160,7 @@ e2e::test "the menu buttons switch menus and Return goes back" {
         e2e::expect [list .f.c $frame] [e2e::send {pack slaves .f}] "after $button"
         set p [packing $frame]
         e2e::expect [list left $fill] [list [dict get $p -side] [dict get $p -fill]] "packing of $frame"
-        e2e::expect 1 [e2e::send [list winfo ismapped $frame]] "$frame shown"
+        e2e::wait_until [list winfo ismapped $frame]
     }
 }
 

@@ -133,6 +133,7 @@ e2e::test "Help twice shows two windows; Dismiss and the space bar close them" {
     e2e::expect $::helpText [e2e::send {.dialog2.info.text get 1.0 end-1c}]
     e2e::send {.dialog1.controls.dismiss invoke}
     e2e::expect {0 1} [e2e::send {list [winfo exists .dialog1] [winfo exists .dialog2]}]
+    e2e::wait_window .dialog2.controls.dismiss
     e2e::send {focus -force .dialog2.controls.dismiss; event generate .dialog2.controls.dismiss <KeyPress-space>; event generate .dialog2.controls.dismiss <KeyRelease-space>}
     e2e::wait_until {expr {![winfo exists .dialog2]}}
 }
