@@ -1,6 +1,7 @@
-// Fortran formatted output: a format text such as "(3F12.3,3F10.3,I5,3A8)"
-// is parsed once into a Format, then rendered with a list of items exactly
-// as gfortran's runtime writes it: repeat counts, nested groups, format
+// Fortran formatted output and input: a format text such as
+// "(3F12.3,3F10.3,I5,3A8)" is parsed once into a Format, then rendered with
+// a list of items exactly as gfortran's runtime writes it (or used to read
+// a record as its runtime reads it): repeat counts, nested groups, format
 // reversion to the last top-level group, termination at the first data
 // descriptor without an item (or at a colon), records separated by '/' and
 // by reversion.
@@ -46,12 +47,14 @@ inline FortranArg ftext(const char* text) {
   return FortranArg(text, static_cast<int>(std::strlen(text)));
 }
 
-// Results of fortran_write below 0.
+// Results of fortran_write and fortran_read below 0.
 enum FormatStatus {
   kFormatBad = -1,       // the format did not parse
   kFormatCapacity = -2,  // the output does not fit the buffer
   kFormatType = -3,      // an item's kind does not suit its edit descriptor
   kFormatNoData = -4,    // items remain but the format has no data descriptor
+  kFormatInput = -5,     // an input field cannot be read as its item
+  kFormatEnd = -6,       // the input ends before the format's last record
 };
 const char* format_status_text(int status);
 
@@ -110,6 +113,32 @@ int fortran_format(char* out, int cap, const char* fmt, const FortranArg* args, 
 // WRITE on a sequential formatted unit. Returns the characters written
 // (newlines included) or a FormatStatus; at most 4095 characters per call.
 int fortran_fwrite(std::FILE* f, const Format& fmt, const FortranArg* args, int nargs);
+
+// One item of an input list: where the value read goes (a 32-bit integer, a
+// REAL*4, or a fixed-length character field of `len` characters).
+struct FortranItem {
+  ArgKind kind;
+  int len = 0;
+  void* p;
+
+  FortranItem(int* v) : kind(ArgKind::Integer), p(v) {}
+  FortranItem(float* v) : kind(ArgKind::Real), p(v) {}
+  FortranItem(char* text, int length) : kind(ArgKind::Text), len(length), p(text) {}
+};
+
+// Reads the items from len characters of text with the format, as a Fortran
+// READ does (records separated by '\n', a '\r' before it ignored; a short
+// record reads as if padded with blanks; blanks in numeric fields ignored
+// unless BZ; Fw.d without a decimal point in the field takes the last d
+// digits as decimals; kP divides a value without exponent by 10^k).
+// Returns the characters consumed (through the newline of the last record
+// read) or a FormatStatus below 0; on failure no item is changed.
+//
+//   static const fortran::Format kGeology("(3A5,2F10.4)");
+//   char label[5], den[5], sus[5]; float x1, x2;
+//   fortran::FortranItem in[] = {{label, 5}, {den, 5}, {sus, 5}, &x1, &x2};
+//   if (fortran::fortran_read(line, len, kGeology, in, 5) < 0) ...
+int fortran_read(const char* text, int len, const Format& fmt, const FortranItem* items, int nitems);
 
 // Variadic convenience: fortran_sprintf(buf, sizeof buf, kFmt, x, y, ftext(tag)).
 template <class... T>

@@ -253,7 +253,9 @@ struct FormatParser {
         int d = peek();
         if (d != 'N' && d != 'Z') return fail("BN or BZ expected");
         ++p;
-        if (add(FormatOp::Blank) < 0) return false;
+        int i = add(FormatOp::Blank);
+        if (i < 0) return false;
+        f.nodes_[i].a = d == 'Z';
         continue;
       }
       --p;

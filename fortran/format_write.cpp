@@ -1,10 +1,11 @@
-// Format control for output (Fortran 2008, 10.4): walking the parsed nodes
-// with the item list, records, position editing and format reversion.
+// Formatted output: the records written into the caller's buffer by the
+// shared format control (format_control.h).
 #include <algorithm>
 #include <cstring>
 
 #include "fortran/edit.h"
 #include "fortran/format.h"
+#include "fortran/format_control.h"
 
 namespace fortran {
 namespace {
@@ -56,20 +57,20 @@ struct Record {
 };
 
 // Writes one item with one data edit descriptor; 0 or a FormatStatus.
-int edit_item(Record& rec, const FormatNode& n, const FortranArg& arg, int scale, SignMode sign) {
+int edit_item(Record& rec, const FormatNode& n, const FortranArg& arg, const EditModes& m) {
   char field[kEditMax];
   int len = 0;
   switch (arg.kind) {
     case ArgKind::Integer:
       if (n.op != FormatOp::I && n.op != FormatOp::G) return kFormatType;
-      len = edit_i(field, n.w, n.op == FormatOp::I ? n.d : -1, arg.i, sign);
+      len = edit_i(field, n.w, n.op == FormatOp::I ? n.d : -1, arg.i, m.sign);
       break;
     case ArgKind::Real:
       switch (n.op) {
-        case FormatOp::F: len = edit_f(field, n.w, n.d, scale, arg.r, sign); break;
-        case FormatOp::E: len = edit_e(field, n.w, n.d, n.e, scale, 'E', arg.r, sign); break;
-        case FormatOp::D: len = edit_e(field, n.w, n.d, 0, scale, 'D', arg.r, sign); break;
-        case FormatOp::G: len = edit_g(field, n.w, n.d, n.e, scale, arg.r, sign); break;
+        case FormatOp::F: len = edit_f(field, n.w, n.d, m.scale, arg.r, m.sign); break;
+        case FormatOp::E: len = edit_e(field, n.w, n.d, n.e, m.scale, 'E', arg.r, m.sign); break;
+        case FormatOp::D: len = edit_e(field, n.w, n.d, 0, m.scale, 'D', arg.r, m.sign); break;
+        case FormatOp::G: len = edit_g(field, n.w, n.d, n.e, m.scale, arg.r, m.sign); break;
         default: return kFormatType;
       }
       break;
@@ -87,114 +88,20 @@ int edit_item(Record& rec, const FormatNode& n, const FortranArg& arg, int scale
   return rec.put(field, len) ? 0 : kFormatCapacity;
 }
 
-// Index of the group that format reversion returns to: the last group
-// opened directly inside the outer parentheses, or 0 for the whole format.
-int reversion_point(const Format& f) {
-  int point = 0;
-  for (int i = 1; i < f.size(); ++i) {
-    const FormatNode& n = f.node(i);
-    if (n.op == FormatOp::GroupBegin) {
-      point = i;
-      i = n.a;  // skip the group's inside
-    }
-  }
-  return point;
-}
+// The output side of format control.
+struct Writer {
+  Record& rec;
+  const Format& f;
+  const FortranArg* args;
 
-int run(Record& rec, const Format& f, const FortranArg* args, int nargs) {
-  struct Frame {
-    int begin;
-    int left;
-  };
-  Frame stack[Format::kMaxDepth + 2];
-  int sp = 0;
-  int argi = 0;
-  int scale = 0;
-  SignMode sign = SignMode::Processor;
-  bool used = false;  // an item was taken since the format (re)started
-  const int revert = reversion_point(f);
-  int i = 0;
-  for (;;) {
-    const FormatNode& n = f.node(i);
-    switch (n.op) {
-      case FormatOp::GroupBegin:
-        stack[sp++] = Frame{i, n.repeat};
-        ++i;
-        break;
-      case FormatOp::GroupEnd: {
-        Frame& top = stack[sp - 1];
-        if (--top.left > 0) {
-          i = top.begin + 1;
-          break;
-        }
-        --sp;
-        if (sp > 0) {
-          ++i;
-          break;
-        }
-        if (argi >= nargs) return 0;
-        if (!used) return kFormatNoData;
-        if (!rec.next()) return kFormatCapacity;
-        used = false;
-        stack[sp++] = Frame{0, 1};
-        i = revert == 0 ? 1 : revert;
-        break;
-      }
-      case FormatOp::I:
-      case FormatOp::F:
-      case FormatOp::E:
-      case FormatOp::D:
-      case FormatOp::G:
-      case FormatOp::A:
-        for (int r = 0; r < n.repeat; ++r) {
-          if (argi >= nargs) return 0;
-          int st = edit_item(rec, n, args[argi++], scale, sign);
-          if (st != 0) return st;
-          used = true;
-        }
-        ++i;
-        break;
-      case FormatOp::Literal:
-        if (!rec.put(f.literal(n), n.b)) return kFormatCapacity;
-        ++i;
-        break;
-      case FormatOp::X:
-      case FormatOp::TR:
-        rec.pos += n.a;
-        ++i;
-        break;
-      case FormatOp::T:
-        rec.pos = n.a - 1;
-        ++i;
-        break;
-      case FormatOp::TL:
-        rec.pos = std::max(0, rec.pos - n.a);
-        ++i;
-        break;
-      case FormatOp::Slash:
-        for (int r = 0; r < n.repeat; ++r)
-          if (!rec.next()) return kFormatCapacity;
-        ++i;
-        break;
-      case FormatOp::Colon:
-        if (argi >= nargs) return 0;
-        ++i;
-        break;
-      case FormatOp::Scale:
-        scale = n.a;
-        ++i;
-        break;
-      case FormatOp::Sign:
-        sign = static_cast<SignMode>(n.a);
-        ++i;
-        break;
-      case FormatOp::Blank:
-        ++i;
-        break;
-    }
-    rec.pos = std::min(std::max(rec.pos, 0), rec.cap);  // skips stay in range
-  }
-}
+  int item(const FormatNode& n, int i, const EditModes& m) { return edit_item(rec, n, args[i], m); }
+  int literal(const FormatNode& n) { return rec.put(f.literal(n), n.b) ? 0 : kFormatCapacity; }
+  // Columns are kept within the buffer, so skips cannot overflow.
+  void skip(int n) { rec.pos = std::min(rec.pos + n, rec.cap); }
+  void tab(int column) { rec.pos = std::min(column - 1, rec.cap); }
+  void back(int n) { rec.pos = std::max(0, rec.pos - n); }
+  int next_record() { return rec.next() ? 0 : kFormatCapacity; }
+};
 
 }  // namespace
 
@@ -204,6 +111,8 @@ const char* format_status_text(int status) {
     case kFormatCapacity: return "formatted output does not fit its buffer";
     case kFormatType: return "item does not suit its edit descriptor";
     case kFormatNoData: return "format has no data edit descriptor for the remaining items";
+    case kFormatInput: return "input field cannot be read as its item";
+    case kFormatEnd: return "input ends before the format is done";
     default: return status >= 0 ? "ok" : "unknown format status";
   }
 }
@@ -213,7 +122,8 @@ int fortran_write(char* out, int cap, const Format& fmt, const FortranArg* args,
   out[0] = 0;
   if (!fmt.ok()) return kFormatBad;
   Record rec{out, cap};
-  int st = run(rec, fmt, args, nargs < 0 ? 0 : nargs);
+  Writer w{rec, fmt, args};
+  int st = walk_format(fmt, nargs < 0 ? 0 : nargs, w);
   int n = rec.finish();
   return st < 0 ? st : n;
 }

@@ -307,6 +307,10 @@ struct Reader {
     return kNmlOk;
   }
 
+  // This pass assigns, and the variable has storage (a name with a null
+  // address is accepted and checked, and its values go nowhere).
+  bool stores(const Target& t) const { return store && t.item->address != nullptr; }
+
   // Address of element k (0-based within the target) for storing.
   char* text_at(const Target& t, int k) const {
     char* base = static_cast<char*>(t.item->address);
@@ -317,7 +321,7 @@ struct Reader {
   // (stored in the second pass), then copied to the next r - 1 elements.
   int quoted(int q, const Target& t, int k, int r) {
     int len = t.to - t.from + 1;
-    char* dest = store ? text_at(t, k) : nullptr;
+    char* dest = stores(t) ? text_at(t, k) : nullptr;
     int n = 0;
     for (;;) {
       int c = in.get();
@@ -349,14 +353,14 @@ struct Reader {
       case NmlKind::Integer: {
         int x;
         if (!parse_int(v, &x)) return fail(kNmlBadValue, "'%s' is not an integer value for %s", v, it.name);
-        if (store)
+        if (stores(t))
           for (int j = 0; j < r; ++j) static_cast<int*>(it.address)[t.first - 1 + (k + j) * t.stride] = x;
         return kNmlOk;
       }
       case NmlKind::Real: {
         float x;
         if (!parse_real(v, &x)) return fail(kNmlBadValue, "'%s' is not a real value for %s", v, it.name);
-        if (store)
+        if (stores(t))
           for (int j = 0; j < r; ++j) static_cast<float*>(it.address)[t.first - 1 + (k + j) * t.stride] = x;
         return kNmlOk;
       }
@@ -365,7 +369,7 @@ struct Reader {
         // be a name: starting with a digit.
         if (!std::isdigit(static_cast<unsigned char>(v[0])))
           return fail(kNmlBadValue, "the text for %s must be in quotes", it.name);
-        if (store) {
+        if (stores(t)) {
           int len = t.to - t.from + 1;
           int n = static_cast<int>(std::strlen(v));
           for (int j = 0; j < r; ++j) {

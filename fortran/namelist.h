@@ -34,6 +34,8 @@ enum class NmlKind : unsigned char { Integer, Real, Text };
 
 // One variable of the group. `address` points to `count` elements: int,
 // float, or `length`-character blank-padded fields stored one after another.
+// A null address accepts the name and checks its values but keeps none
+// (names a group must accept but the program does not use).
 struct NamelistItem {
   const char* name;
   NmlKind kind;

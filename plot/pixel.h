@@ -2,7 +2,8 @@
 #pragma once
 
 // Canvas pixel of a page length times pixels per inch: truncation toward
-// zero. Values beyond any canvas (and NaN) are held inside the integer range.
+// zero, where a value a rounding hair below a whole pixel counts as that
+// pixel. Values beyond any canvas (and NaN) are held inside the integer range.
 int topixel(float v);
 
 // Canvas pixels of a user point in the current transform.

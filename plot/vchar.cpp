@@ -16,11 +16,17 @@ namespace {
 
 enum Symbol { ksquare = 1, kdiamond = 2, kcircle = 3, ksmalldiamond = 13 };
 
-const Text20 knormal = text20("normal");
-const Text20 kitalic = text20("italic");
-const Text20 kwest = text20("w");
-const Text20 kcentre = text20("center");
-const Text20 keast = text20("e");
+// Font styles and anchors go inside the font list and as the last word of the
+// command, so they are given with their exact lengths.
+struct Word {
+  const char* s;
+  int n;
+};
+constexpr Word knormal = {"normal", 6};
+constexpr Word kitalic = {"italic", 6};
+constexpr Word kwest = {"w", 1};
+constexpr Word kcentre = {"center", 6};
+constexpr Word keast = {"e", 1};
 
 constexpr float kradian = 0.0174533f;
 
@@ -58,16 +64,16 @@ int textlength(const char* a, int nc) {
   return n;
 }
 
-const Text20& anchor(int ich1) { return ich1 < 0 ? kwest : ich1 == 0 ? kcentre : keast; }
+const Word& anchor(int ich1) { return ich1 < 0 ? kwest : ich1 == 0 ? kcentre : keast; }
 
 void text(int px, int py, const char* a, int n, const Text20& colour, int fontsize,
-          const Text20& style, const Text20& anc) {
-  vchartext10(px, py, a, n, colour.c, ntext20, fontsize, style.c, ntext20, anc.c, ntext20);
+          const Word& style, const Word& anc) {
+  vchartext10(px, py, a, n, colour.c, ntext20, fontsize, style.s, style.n, anc.s, anc.n);
 }
 
 // Each letter its own upright, centred item along the line at angle theta.
 void rotated(float x1, float y1, const char* a, int n, const Text20& colour, int fontsize,
-             const Text20& style, float size, float theta, float xoff, float yoff) {
+             const Word& style, float size, float theta, float xoff, float yoff) {
   float angle = theta > 45.0f ? theta - 180.0f : theta;
   float st = std::sin(angle * kradian);
   float ct = std::cos(angle * kradian);
@@ -109,7 +115,7 @@ void vchar(const float* x, const float* y, const char* a, const int* ich, int nc
     case 6: {
       int n = textlength(a, nc);
       if (n == 0) return;
-      const Text20& style = code.mode == 6 ? kitalic : knormal;
+      const Word& style = code.mode == 6 ? kitalic : knormal;
       int fontsize = topixel(size * s);
       if (theta == 0.0f) {
         int px = topixel((x[0] * pltsys2.xscain + xoff + pltsys2.xoffin) * s);
@@ -124,7 +130,7 @@ void vchar(const float* x, const float* y, const char* a, const int* ich, int nc
     case 7: {
       int n = textlength(a, nc);
       if (n == 0) return;
-      const Text20& style = code.mode == 7 ? kitalic : knormal;
+      const Word& style = code.mode == 7 ? kitalic : knormal;
       int px = topixel((x[0] + xoff) * s);
       int py = topixel((pltsys1.yp(4) - y[0] - yoff) * s);
       text(px, py, a, n, colour, topixel(size * s), style, anchor(ich1));

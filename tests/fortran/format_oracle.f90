@@ -1,6 +1,7 @@
 ! Reference output for the edit-format tests: gfortran writes every case of
 ! the case file (format_cases.txt) and the cross products of its real and
-! integer formats with its values. Usage: format_oracle CASES OUTPUT
+! integer formats with its values, and reads every input case and lists the
+! values it read. Usage: format_oracle CASES OUTPUT
 program format_oracle
   implicit none
   integer, parameter :: maxf = 200, maxv = 400
@@ -38,6 +39,9 @@ program format_oracle
     case ('[cases]')
       section = 5
       cycle
+    case ('[read-cases]')
+      section = 6
+      cycle
     end select
     line = adjustl(line)
     select case (section)
@@ -57,6 +61,8 @@ program format_oracle
       read(line, *) ival(niv)
     case (5)
       call one_case(trim(line))
+    case (6)
+      call read_case(line)
     end select
   end do
   do i = 1, nrf
@@ -137,5 +143,92 @@ contains
       stop 1
     end select
   end subroutine one_case
+
+  ! One input case: signature|format|record. The record is read with the
+  ! format from an internal file; the values read are listed one a line.
+  subroutine read_case(c)
+    character(len=*), intent(in) :: c
+    character(len=2000) :: sig, fmt, rec
+    integer :: p1, p2, n, k, ios, j
+    real :: r(64)
+    integer :: iv(64)
+    character(len=8) :: t8(3)
+    character(len=5) :: t5(3)
+    character(len=4) :: t4
+
+    p1 = index(c, '|')
+    p2 = index(c, '|', back=.true.)
+    sig = c(1:p1-1)
+    fmt = c(p1+1:p2-1)
+    rec = c(p2+1:)
+    write(11, '(A,1X,A)') '@@', trim(c)
+    r = 0
+    iv = 0
+    k = len_trim(sig)
+    if (k > 1 .and. verify(sig(1:k-1), '0123456789') == 0 .and. sig(k:k) == 'r') then
+      read(sig(1:k-1), *) n
+      read(rec, trim(fmt), iostat=ios) r(1:n)
+      if (ios /= 0) then
+        write(11, '(A)') 'error'
+      else
+        write(11, '(Z8.8)') (transfer(r(j), 0), j = 1, n)
+      end if
+      return
+    end if
+    if (k > 1 .and. verify(sig(1:k-1), '0123456789') == 0 .and. sig(k:k) == 'i') then
+      read(sig(1:k-1), *) n
+      read(rec, trim(fmt), iostat=ios) iv(1:n)
+      if (ios /= 0) then
+        write(11, '(A)') 'error'
+      else
+        write(11, '(I0)') (iv(j), j = 1, n)
+      end if
+      return
+    end if
+    select case (trim(sig))
+    case ('11r,i,3a8')
+      read(rec, trim(fmt), iostat=ios) r(1:11), iv(1), t8(1:3)
+      if (ios /= 0) then
+        write(11, '(A)') 'error'
+      else
+        write(11, '(Z8.8)') (transfer(r(j), 0), j = 1, 11)
+        write(11, '(I0)') iv(1)
+        write(11, '("[",A,"]")') (t8(j), j = 1, 3)
+      end if
+    case ('3a5,2r')
+      read(rec, trim(fmt), iostat=ios) t5(1:3), r(1:2)
+      if (ios /= 0) then
+        write(11, '(A)') 'error'
+      else
+        write(11, '("[",A,"]")') (t5(j), j = 1, 3)
+        write(11, '(Z8.8)') (transfer(r(j), 0), j = 1, 2)
+      end if
+    case ('a8')
+      read(rec, trim(fmt), iostat=ios) t8(1)
+      if (ios /= 0) then
+        write(11, '(A)') 'error'
+      else
+        write(11, '("[",A,"]")') t8(1)
+      end if
+    case ('a4')
+      read(rec, trim(fmt), iostat=ios) t4
+      if (ios /= 0) then
+        write(11, '(A)') 'error'
+      else
+        write(11, '("[",A,"]")') t4
+      end if
+    case ('i,r')
+      read(rec, trim(fmt), iostat=ios) iv(1), r(1)
+      if (ios /= 0) then
+        write(11, '(A)') 'error'
+      else
+        write(11, '(I0)') iv(1)
+        write(11, '(Z8.8)') transfer(r(1), 0)
+      end if
+    case default
+      write(*, '(A,A)') 'format_oracle: unknown input signature ', trim(sig)
+      stop 1
+    end select
+  end subroutine read_case
 
 end program format_oracle

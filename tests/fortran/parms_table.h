@@ -65,7 +65,7 @@ struct Parms {
     const auto& s = parms_shape();
     for (size_t j = 0; j < s.size(); ++j) {
       int n = static_cast<int>(j) + 1;
-      char d[8];
+      char d[16];
       std::snprintf(d, sizeof d, "d%d", n);
       std::memset(text[j], ' ', 56);
       std::memcpy(text[j], d, std::min<size_t>(std::strlen(d), s[j].length > 0 ? s[j].length : 56));

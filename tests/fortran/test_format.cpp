@@ -6,7 +6,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "fortran/format.h"
 
@@ -138,6 +140,140 @@ TEST(Format, StatusTexts) {
   for (int st : {fortran::kFormatBad, fortran::kFormatCapacity, fortran::kFormatType, fortran::kFormatNoData})
     EXPECT_STRNE(fortran::format_status_text(st), "ok");
   EXPECT_STREQ(fortran::format_status_text(5), "ok");
+}
+
+}  // namespace
+
+namespace {
+
+using fortran::FortranItem;
+
+TEST(FormatRead, RecordsAndConsumedCharacters) {
+  // Two records through '/', then reversion onto a third; CR LF line ends.
+  const char text[] = "   1   2\r\n   3\n   4   5\nrest";
+  int a[5] = {0, 0, 0, 0, 0};
+  FortranItem in[] = {&a[0], &a[1], &a[2], &a[3], &a[4]};
+  Format f("(2I4/I4)");
+  // The '/' after the fifth item still moves to the record "rest", which
+  // the read then finishes.
+  int n = fortran::fortran_read(text, static_cast<int>(std::strlen(text)), f, in, 5);
+  EXPECT_EQ(n, static_cast<int>(std::strlen(text)));
+  EXPECT_EQ(a[0], 1);
+  EXPECT_EQ(a[1], 2);
+  EXPECT_EQ(a[2], 3);
+  EXPECT_EQ(a[3], 4);
+  EXPECT_EQ(a[4], 5);
+  // Three items end the read in the second record.
+  EXPECT_EQ(fortran::fortran_read(text, static_cast<int>(std::strlen(text)), f, in, 3), 15);
+  // One record read, consumed through its newline only.
+  int x = 0;
+  FortranItem one[] = {&x};
+  EXPECT_EQ(fortran::fortran_read("  42\n  43\n", 10, Format("(I4)"), one, 1), 5);
+  EXPECT_EQ(x, 42);
+  EXPECT_EQ(fortran::fortran_read("  44", 4, Format("(I4)"), one, 1), 4);
+  EXPECT_EQ(x, 44);
+}
+
+TEST(FormatRead, FailuresChangeNoItem) {
+  int i = 7;
+  float r = 7.0f;
+  char t[4] = {'k', 'e', 'e', 'p'};
+  FortranItem in[] = {&i, &r, FortranItem(t, 4)};
+  struct Case {
+    const char* fmt;
+    const char* text;
+    int status;
+  } cases[] = {
+      {"(I3,F5.1,A4)", " 12  1.5abcd", 0},
+      {"(I3,F5.1,A4)", " 12  x.5abcd", fortran::kFormatInput},
+      {"(I3,F5.1,A4)", "1.2  1.5abcd", fortran::kFormatInput},
+      {"(I3/F5.1,A4)", " 12", fortran::kFormatEnd},
+      {"(I3/F5.1,A4)", " 12\n", fortran::kFormatEnd},
+      {"(I3,'x',F5.1,A4)", " 12x  1.5abcd", fortran::kFormatBad},
+      {"(F3.0,F5.1,A4)", " 12  1.5abcd", fortran::kFormatType},
+      {"(I3,F5.1,I4)", " 12  1.5abcd", fortran::kFormatType},
+      {"(I0,F5.1,A4)", " 12  1.5abcd", fortran::kFormatBad},
+      {"(F5.1", " 12  1.5abcd", fortran::kFormatBad},
+  };
+  for (const Case& c : cases) {
+    int st = fortran::fortran_read(c.text, static_cast<int>(std::strlen(c.text)), Format(c.fmt), in, 3);
+    if (c.status == 0) {
+      EXPECT_GT(st, 0) << c.fmt;
+      EXPECT_EQ(i, 12);
+      EXPECT_EQ(r, 1.5f);
+      EXPECT_EQ(std::string(t, 4), "abcd");
+      i = 7;
+      r = 7.0f;
+      std::memcpy(t, "keep", 4);
+    } else {
+      EXPECT_EQ(st, c.status) << c.fmt << " on '" << c.text << "'";
+      EXPECT_EQ(i, 7) << c.fmt;
+      EXPECT_EQ(r, 7.0f) << c.fmt;
+      EXPECT_EQ(std::string(t, 4), "keep") << c.fmt;
+    }
+  }
+}
+
+TEST(FormatRead, WriteThenReadGivesTheSameValues) {
+  // The corner work file: 2G16.6 written and read back keeps six digits.
+  static const Format kCorner("(2G16.6)");
+  const float x[] = {0.0f, 1.5f, -1234.567f, 3.3e-7f, 9.87654e12f, 0.1f};
+  for (float v : x) {
+    char line[40];
+    ASSERT_EQ(fortran::fortran_sprintf(line, sizeof line, kCorner, v, -v), 32);
+    float a = 1, b = 1;
+    FortranItem in[] = {&a, &b};
+    ASSERT_EQ(fortran::fortran_read(line, 32, kCorner, in, 2), 32) << line;
+    char again[40];
+    fortran::fortran_sprintf(again, sizeof again, kCorner, a, b);
+    EXPECT_STREQ(again, line);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Random format texts and records: parsing, writing and reading never run
+// past their buffers (the sanitizer build checks) and keep the NUL.
+TEST(FormatRobustness, RandomFormatsAndRecords) {
+  const char alphabet[] = "()IFEDGAXTLRPSBNZH/:,'\" .+-0123456789iafegx\x01\xff";
+  std::mt19937 rng(2024);
+  int parsed = 0;
+  for (int round = 0; round < 20000; ++round) {
+    std::string text = "(";
+    int len = 1 + static_cast<int>(rng() % 24);
+    for (int i = 0; i < len; ++i) text += alphabet[rng() % (sizeof alphabet - 1)];
+    if (rng() % 2) text += ")";
+    Format f(text.c_str());
+    if (!f.ok()) continue;
+    ++parsed;
+    int ints[4] = {0, -1, 123456, -2147483647 - 1};
+    float reals[4] = {0.5f, -1e30f, 3.4e38f, -0.0f};
+    char tx[6] = {'a', 'b', 'c', 'd', 'e', 'f'};
+    std::vector<FortranArg> args;
+    std::vector<FortranItem> items;
+    for (int i = 0; i < 4; ++i) {
+      switch (rng() % 3) {
+        case 0: args.emplace_back(ints[i]); items.emplace_back(&ints[i]); break;
+        case 1: args.emplace_back(reals[i]); items.emplace_back(&reals[i]); break;
+        default: args.emplace_back(tx, 6); items.emplace_back(tx, 6); break;
+      }
+    }
+    int cap = 1 + static_cast<int>(rng() % 300);
+    std::vector<char> out(cap, 'x');
+    int n = fortran::fortran_write(out.data(), cap, f, args.data(), 4);
+    ASSERT_LT(std::strlen(out.data()), static_cast<size_t>(cap)) << text;
+    if (n >= 0) {
+      EXPECT_EQ(n, static_cast<int>(std::strlen(out.data()))) << text;
+    }
+    std::string rec;
+    for (int i = static_cast<int>(rng() % 40); i > 0; --i) rec += alphabet[rng() % (sizeof alphabet - 1)];
+    if (rng() % 2) rec += "\n 12 3.5e1\n";
+    int st = fortran::fortran_read(rec.data(), static_cast<int>(rec.size()), f, items.data(), 4);
+    EXPECT_LE(st, static_cast<int>(rec.size()));
+  }
+  EXPECT_GT(parsed, 500);
 }
 
 }  // namespace

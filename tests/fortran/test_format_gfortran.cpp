@@ -1,6 +1,6 @@
-// Every case of format_cases.txt rendered by our edit-format module and
-// compared with what gfortran wrote for the same case (format_oracle.f90,
-// run at build time).
+// Every case of format_cases.txt rendered (or read) by our edit-format
+// module and compared with what gfortran wrote (or read) for the same case
+// (format_oracle.f90, run at build time).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -20,7 +20,7 @@ namespace {
 struct Block {
   std::string header;
   std::string body;  // records joined by '\n'
-  int kind;          // 0 case line, 1 real table, 2 integer table
+  int kind;          // 0 case line, 1 real table, 2 integer table, 3 read case
 };
 
 std::string trim(const std::string& s) {
@@ -108,6 +108,63 @@ std::string render_case(const std::string& line) {
   return render(fmt, args);
 }
 
+// signature|format|record: the record read with the format, the values
+// listed one a line as the reference program lists them.
+std::string read_case(const std::string& line) {
+  size_t p1 = line.find('|'), p2 = line.rfind('|');
+  std::string sig = line.substr(0, p1);
+  std::string fmt = line.substr(p1 + 1, p2 - p1 - 1);
+  std::string rec = line.substr(p2 + 1);
+  struct Slot {
+    char kind;
+    int len;
+    float r = 0;
+    int i = 0;
+    std::string t;
+  };
+  std::deque<Slot> slots;
+  std::vector<fortran::FortranItem> items;
+  std::stringstream ss(sig);
+  std::string part;
+  while (std::getline(ss, part, ',')) {
+    size_t k = 0;
+    int count = 0;
+    while (k < part.size() && isdigit(static_cast<unsigned char>(part[k]))) count = count * 10 + (part[k++] - '0');
+    if (k == 0) count = 1;
+    char kind = part[k];
+    int len = kind == 'a' ? std::atoi(part.c_str() + k + 1) : 0;
+    for (int c = 0; c < count; ++c) {
+      slots.push_back(Slot{kind, len, 0.0f, 0, {}});
+      Slot& s = slots.back();
+      s.t.assign(len, '#');
+      if (kind == 'r') items.emplace_back(&s.r);
+      else if (kind == 'i') items.emplace_back(&s.i);
+      else items.emplace_back(&s.t[0], len);
+    }
+  }
+  fortran::Format f(fmt.c_str());
+  if (!f.ok()) return std::string("<format error: ") + f.error() + ">";
+  int st = fortran::fortran_read(rec.data(), static_cast<int>(rec.size()), f, items.data(),
+                                 static_cast<int>(items.size()));
+  if (st < 0) return "error";
+  std::string out;
+  char buf[32];
+  for (const Slot& s : slots) {
+    if (!out.empty()) out += '\n';
+    if (s.kind == 'r') {
+      unsigned bits;
+      std::memcpy(&bits, &s.r, 4);
+      std::snprintf(buf, sizeof buf, "%08X", bits);
+      out += buf;
+    } else if (s.kind == 'i') {
+      out += std::to_string(s.i);
+    } else {
+      out += "[" + s.t + "]";
+    }
+  }
+  return out;
+}
+
 std::vector<Block> ours() {
   std::ifstream in(std::string(QUARNE_FORTRAN_CASES) + "/format_cases.txt");
   std::vector<Block> out;
@@ -122,12 +179,14 @@ std::vector<Block> ours() {
     if (t == "[int-formats]") { section = 3; continue; }
     if (t == "[int-values]") { section = 4; continue; }
     if (t == "[cases]") { section = 5; continue; }
+    if (t == "[read-cases]") { section = 6; continue; }
     switch (section) {
       case 1: rfmt.push_back(t); break;
       case 2: rval.push_back(t); break;
       case 3: ifmt.push_back(t); break;
       case 4: ival.push_back(t); break;
       case 5: out.push_back({"@@ " + t, render_case(t), 0}); break;
+      case 6: out.push_back({"@@ " + t, read_case(line), 3}); break;
     }
   }
   for (const std::string& f : rfmt)
@@ -192,5 +251,6 @@ void compare(int kind) {
 TEST(FormatGfortran, CasesOfTheProgramsFormats) { compare(0); }
 TEST(FormatGfortran, RealValuesInEveryRealFormat) { compare(1); }
 TEST(FormatGfortran, IntegerValuesInEveryIntegerFormat) { compare(2); }
+TEST(FormatGfortran, RecordsReadAsGfortranReadsThem) { compare(3); }
 
 }  // namespace

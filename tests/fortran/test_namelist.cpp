@@ -95,6 +95,13 @@ TEST(Namelist, TablesOfOtherShapes) {
   EXPECT_EQ(n[4], 7);
   EXPECT_EQ(std::string(names[0], 12), "ab  ab  cdef");
   EXPECT_EQ(x, 25.0f);
+  // A name without storage is accepted and checked, and keeps nothing.
+  const NamelistItem ignoring[] = {{"N", NmlKind::Integer, nullptr, 5, 0},
+                                   {"names", NmlKind::Text, nullptr, 3, 4},
+                                   {"x", NmlKind::Real, &x, 1, 0}};
+  EXPECT_EQ(fortran::namelist_read(text.data(), text.size(), "grid", ignoring, 3, &err), 0);
+  const std::string bad = "&grid n(1:5:2)=3*7, names=2*'ab','cdefg' n(2)=1.5 /";
+  EXPECT_EQ(fortran::namelist_read(bad.data(), bad.size(), "grid", ignoring, 3, &err), fortran::kNmlBadValue);
   // The group name is the caller's: a table read for "parms" skips it.
   EXPECT_EQ(fortran::namelist_read(text.data(), text.size(), "parms", items, 3, &err), fortran::kNmlNoGroup);
 }
