@@ -155,6 +155,15 @@ TEST_F(EulerRules, AProfileShorterThanTheWindowGivesNothing) {
   EXPECT_EQ(lines("quarne.tmp")[0], "the previous run");
 }
 
+TEST_F(EulerRules, AFlatProfileGivesSingularWindowsAndNoSolution) {
+  write("quarne.tmp", "the previous run\n");
+  magprofile(100, 0.5, 0.0, [](double) { return 42.0f; });
+  run(4, 1.0, 11, 0.0);
+  run(3, 1.0, 11, 0.0);
+  EXPECT_TRUE(drawn().empty());
+  EXPECT_EQ(lines("quarne.tmp").size(), 1u);
+}
+
 // Fields of any structural index N: the real part of c w^-N.
 float power(double x, double n) {
   std::complex<double> w(x - kx0, kh);
