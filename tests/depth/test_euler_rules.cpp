@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,38 @@ TEST_F(EulerRules, AFlatProfileGivesSingularWindowsAndNoSolution) {
   run(3, 1.0, 11, 0.0);
   EXPECT_TRUE(drawn().empty());
   EXPECT_EQ(lines("quarne.tmp").size(), 1u);
+}
+
+// Values and positions no profile should have: the run ends without fault
+// and whatever it writes is a whole record.
+TEST_F(EulerRules, PathologicalProfilesEndWithoutFault) {
+  const float nan = std::nanf(""), inf = INFINITY;
+  struct Case {
+    const char* name;
+    int n;
+    std::function<void(int, float&, float&)> set;  // sample i: distance, value
+  } cases[] = {
+      {"not a number", 200, [&](int i, float& x, float& a) { x = i; a = i % 17 ? i : nan; }},
+      {"infinite", 200, [&](int i, float& x, float& a) { x = i; a = i == 50 ? inf : 1.0f / i; }},
+      {"huge", 200, [&](int i, float& x, float& a) { x = i; a = (i % 2 ? 1e30f : -1e30f); }},
+      {"equal distances", 200, [&](int, float& x, float& a) { x = 3; a = 1; }},
+      {"repeated distances", 200, [&](int i, float& x, float& a) { x = i / 3; a = i * i; }},
+      {"decreasing", 200, [&](int i, float& x, float& a) { x = -i; a = std::sin(0.1f * i); }},
+      {"full size", maxpts,
+       [&](int i, float& x, float& a) { x = 0.01f * i; a = std::sin(0.37f * i) * 100; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    wsreset();
+    magprofile(c.n, 1.0, 0.0, [](double) { return 0.0f; });
+    for (int i = 1; i <= c.n; ++i) c.set(i, magdata.x(i), magdata.a(i));
+    for (int mdim : {3, 4}) {
+      for (int iwin : {5, 51}) {
+        run(mdim, 1.0, iwin, 0.0);
+        for (const std::string& l : lines("quarne.tmp")) EXPECT_EQ(l.size(), 136u);
+      }
+    }
+  }
 }
 
 // Fields of any structural index N: the real part of c w^-N.
