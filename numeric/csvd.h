@@ -15,15 +15,18 @@
 // Capacities: a fixed row buffer of this many elements, a fixed per-column
 // buffer of this many columns.
 constexpr int kCsvdMaxRows = 4096;
-constexpr int kCsvdMaxCols = 128;
+constexpr int kCsvdMaxCols = 64;
 // QR sweeps allowed per singular value before csvd1 gives up (typically two
 // or three are needed).
 constexpr int kCsvdMaxSweeps = 30;
 
 // Status codes of csvd1 and csvd besides 0 (success) and k > 0 (the QR
 // iteration for singular value k did not converge within kCsvdMaxSweeps).
-constexpr int kCsvdNonFinite = -1;  // NaN or Inf in the input, or overflow
-constexpr int kCsvdBadSize = -2;    // dimensions outside the conditions below
+// NaN or Inf in the input, or singular values or right-hand sides beyond the
+// float range.
+constexpr int kCsvdNonFinite = -1;
+// Dimensions outside the conditions below.
+constexpr int kCsvdBadSize = -2;
 
 // Decomposes the m x n matrix in columns 1 ... n of a (leading dimension mmax)
 // as U diag(s) V^H and transforms columns n+1 ... n+p along: on return they
@@ -32,7 +35,10 @@ constexpr int kCsvdBadSize = -2;    // dimensions outside the conditions below
 //   s(n): singular values, decreasing, non-negative.
 //   u (mmax x nu): the first nu left singular vectors; nu = 0 skips them.
 //   v (nmax x nv): the right singular vectors; nv = 0 skips them.
-//   b, c, t: real work vectors of n.
+//   b, c, t: real work vectors of n (b and c end as the bidiagonal).
+// A matrix with elements beyond 2^50 is decomposed scaled by a power of two
+// (exactly) so that no square overflows; s and the right-hand sides are scaled
+// back.
 // Conditions: 1 <= n <= m <= min(mmax, kCsvdMaxRows), n <= min(nmax,
 // kCsvdMaxCols), p >= 0, nu = 0 or n <= nu <= m, nv = 0 or nv = n.
 // Returns 0, kCsvdNonFinite, kCsvdBadSize or the index of the singular value

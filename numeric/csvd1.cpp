@@ -8,9 +8,12 @@
 // is a reflection from the right kept as conj(w) in a(k, k+1 ... n) with a
 // phase on column k + 1. The phase of a step is recovered from the stored first
 // element of its vector, so the back transformations repeat it exactly.
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "numeric/csvd.h"
+#include "numeric/cvec.h"
 #include "numeric/fixed_array.h"
 
 namespace {
@@ -47,10 +50,7 @@ float column_step(View2<cfloat>& A, int k, int m, int ncol) {
   const int len = m - k + 1;
   for (int j = k + 1; j <= ncol; ++j) {
     cfloat* aj = &A(k, j);
-    cfloat g = 0;
-    for (int i = 0; i < len; ++i) g += cmulc(wk[i], aj[i]);
-    g /= h;
-    for (int i = 0; i < len; ++i) aj[i] -= cmul(g, wk[i]);
+    cvec::caxpy(len, -cvec::cdotc(len, wk, aj) / h, wk, aj);
   }
   const cfloat ph = -std::conj(unit(A(k, k)));
   for (int j = k + 1; j <= ncol; ++j) A(k, j) = cmul(ph, A(k, j));
@@ -58,8 +58,9 @@ float column_step(View2<cfloat>& A, int k, int m, int ncol) {
 }
 
 // Row step k: reflection from the right that clears a(k, k+2 ... n), applied
-// to rows k+1 ... m, then the phase of column k + 1. Returns the norm.
-float row_step(View2<cfloat>& A, int k, int m, int n, float* wr, float* wi) {
+// to rows k+1 ... m, then the phase of column k + 1. wbuf holds 2 m floats.
+// Returns the norm.
+float row_step(View2<cfloat>& A, int k, int m, int n, float* wbuf) {
   float z = 0;
   for (int j = k + 1; j <= n; ++j) z += cabs2(A(k, j));
   if (!(z > tol)) return 0;
@@ -68,28 +69,85 @@ float row_step(View2<cfloat>& A, int k, int m, int n, float* wr, float* wi) {
   cfloat q = w == 0 ? cfloat(1) : A(k, k + 1) / w;
   A(k, k + 1) = q * (z + w);
   const float h = z * std::sqrt(cabs2(A(k, k + 1)));
-  // g_i = sum over j of a(i, j) conj(a(k, j)), accumulated column by column so
-  // that the matrix is read along its columns.
+  // g(i) = sum over j of a(i, j) conj(a(k, j)), gathered column by column so
+  // that the matrix is read along its columns; then a(i, j) -= g(i) a(k, j) / h.
   const int len = m - k;
-  for (int i = 0; i < len; ++i) wr[i] = wi[i] = 0;
-  for (int j = k + 1; j <= n; ++j) {
-    const cfloat ckj = std::conj(A(k, j));
-    const cfloat* aj = &A(k + 1, j);
-    for (int i = 0; i < len; ++i) {
-      cfloat g = cmul(aj[i], ckj);
-      wr[i] += g.real();
-      wi[i] += g.imag();
+  cfloat* g = reinterpret_cast<cfloat*>(wbuf);
+  for (int i = 0; i < 2 * len; ++i) wbuf[i] = 0;
+  for (int j = k + 1; j <= n; ++j) cvec::caxpy(len, std::conj(A(k, j)), &A(k + 1, j), g);
+  for (int j = k + 1; j <= n; ++j) cvec::caxpy(len, -A(k, j) / h, g, &A(k + 1, j));
+  cvec::cscal(len, -std::conj(unit(A(k, k + 1))), &A(k + 1, k + 1));
+  return z;
+}
+
+// U = P_1 ... P_n D U_b: D holds the row phases, the product of the column
+// reflections is applied in the compact form I - W T W^H (Schreiber & Van Loan
+// 1989), W the stored vectors and T upper triangular, so that each column of U
+// costs one pass of updates instead of a dot product and an update per
+// reflection. Columns 1 ... n hold U_b in rows 1 ... n; the others start as
+// identity columns.
+void form_u(View2<cfloat>& A, View2<cfloat>& U, View1<float>& B, int m, int n, int nu) {
+  cfloat dph[kCsvdMaxCols], y[kCsvdMaxCols], z[kCsvdMaxCols], sw[kCsvdMaxCols];
+  float tau[kCsvdMaxCols];
+  float tbuf[2 * kCsvdMaxCols * kCsvdMaxCols];  // T, column-major n x n pairs
+  auto tget = [&](int i, int k) {
+    const int x = 2 * ((i - 1) + (k - 1) * n);
+    return cfloat(tbuf[x], tbuf[x + 1]);
+  };
+  auto tset = [&](int i, int k, cfloat v) {
+    const int x = 2 * ((i - 1) + (k - 1) * n);
+    tbuf[x] = v.real();
+    tbuf[x + 1] = v.imag();
+  };
+  for (int k = 1; k <= n; ++k) {
+    if (B(k) == 0) {  // no reflection, no phase
+      dph[k - 1] = 1;
+      tau[k - 1] = 0;
+      continue;
+    }
+    const float w = std::sqrt(cabs2(A(k, k)));
+    dph[k - 1] = -A(k, k) / w;
+    tau[k - 1] = 1 / (B(k) * w);
+  }
+  for (int k = 1; k <= n; ++k) {
+    tset(k, k, tau[k - 1]);
+    if (tau[k - 1] == 0) {
+      for (int i = 1; i < k; ++i) tset(i, k, 0);
+      continue;
+    }
+    for (int i = 1; i < k; ++i) sw[i - 1] = cvec::cdotc(m - k + 1, &A(k, i), &A(k, k));
+    for (int i = 1; i < k; ++i) {
+      cfloat acc = 0;
+      for (int l = i; l < k; ++l) acc += cmul(tget(i, l), sw[l - 1]);
+      tset(i, k, -tau[k - 1] * acc);
     }
   }
-  for (int i = 0; i < len; ++i) { wr[i] /= h; wi[i] /= h; }
-  for (int j = k + 1; j <= n; ++j) {
-    const cfloat akj = A(k, j);
-    cfloat* aj = &A(k + 1, j);
-    for (int i = 0; i < len; ++i) aj[i] -= cmul(cfloat(wr[i], wi[i]), akj);
+  for (int j = 1; j <= nu; ++j) {
+    cfloat* x = &U(1, j);
+    if (j <= n) {
+      for (int i = 0; i < n; ++i) x[i] = cmul(dph[i], x[i]);
+      std::memset(static_cast<void*>(x + n), 0, sizeof(cfloat) * (m - n));
+      for (int k = 1; k <= n; ++k) y[k - 1] = cvec::cdotc(n - k + 1, &A(k, k), x + (k - 1));
+    } else {
+      std::memset(static_cast<void*>(x), 0, sizeof(cfloat) * m);
+      x[j - 1] = 1;
+      for (int k = 1; k <= n; ++k) y[k - 1] = std::conj(A(j, k));
+    }
+    // z = -T y, by columns of T.
+    std::memset(static_cast<void*>(z), 0, sizeof(cfloat) * n);
+    for (int k = 1; k <= n; ++k)
+      cvec::caxpy(k, -y[k - 1], reinterpret_cast<const cfloat*>(tbuf + 2 * (k - 1) * n), z);
+    // x += W z, four columns of W per pass; the rows where the four start one
+    // after the other are done singly.
+    int k = 1;
+    for (; k + 3 <= n; k += 4) {
+      for (int r = k; r < k + 3; ++r)
+        for (int c = k; c <= r; ++c) x[r - 1] += cmul(A(r, c), z[c - 1]);
+      cvec::caxpy4(m - k - 2, z + (k - 1), &A(k + 3, k), &A(k + 3, k + 1), &A(k + 3, k + 2),
+                   &A(k + 3, k + 3), x + (k + 2));
+    }
+    for (; k <= n; ++k) cvec::caxpy(m - k + 1, z[k - 1], &A(k, k), x + (k - 1));
   }
-  const cfloat ph = -std::conj(unit(A(k, k + 1)));
-  for (int i = k + 1; i <= m; ++i) A(i, k + 1) = cmul(ph, A(i, k + 1));
-  return z;
 }
 
 }  // namespace
@@ -105,16 +163,28 @@ int csvd1(cfloat* a, int mmax, int nmax, int m, int n, int p, int nu, int nv,
   View2<cfloat> V(v, nmax, nv);
   View1<float> S(s, n), B(b, n), C(c, n), T(t, n);
 
+  float amax = 0;
   for (int j = 1; j <= np; ++j)
-    for (int i = 1; i <= m; ++i)
+    for (int i = 1; i <= m; ++i) {
       if (!finite(A(i, j))) return kCsvdNonFinite;
+      amax = std::max(amax, std::max(std::fabs(A(i, j).real()), std::fabs(A(i, j).imag())));
+    }
+  // Squared norms and the products of the reflections overflow for elements
+  // beyond about 1e18; such a matrix is decomposed scaled by a power of two,
+  // which changes no rounding, and s and the right-hand sides scaled back.
+  const int scale = amax > 0x1p50f ? std::ilogb(amax) + 1 : 0;
+  if (scale != 0) {
+    const float f1 = std::ldexp(1.0f, -(scale / 2)), f2 = std::ldexp(1.0f, -(scale - scale / 2));
+    for (int j = 1; j <= np; ++j)
+      for (int i = 1; i <= m; ++i) A(i, j) = (A(i, j) * f1) * f2;
+  }
 
   // 1. Householder bidiagonalisation.
-  float wr[kCsvdMaxRows], wi[kCsvdMaxRows];
+  float wbuf[2 * kCsvdMaxRows];
   C(1) = 0;
   for (int k = 1; k <= n; ++k) {
     B(k) = column_step(A, k, m, np);
-    if (k < n) C(k + 1) = row_step(A, k, m, n, wr, wi);
+    if (k < n) C(k + 1) = row_step(A, k, m, n, wbuf);
   }
 
   // 2. Negligibility threshold; non-finite only after overflow.
@@ -125,9 +195,11 @@ int csvd1(cfloat* a, int mmax, int nmax, int m, int n, int p, int nu, int nv,
   if (!std::isfinite(eps)) return kCsvdNonFinite;
   for (int k = 1; k <= n; ++k) { S(k) = B(k); T(k) = C(k); }
 
-  // 3. Identity columns for the accumulations.
-  for (int j = 1; j <= nu; ++j)
-    for (int i = 1; i <= m; ++i) U(i, j) = i == j ? 1.0f : 0.0f;
+  // 3. Identity for the accumulations. The rotations only reach rows and
+  // columns 1 ... n of u; its other elements are set by the back
+  // transformation.
+  for (int j = 1; j <= (nu > 0 ? n : 0); ++j)
+    for (int i = 1; i <= n; ++i) U(i, j) = i == j ? 1.0f : 0.0f;
   for (int j = 1; j <= nv; ++j)
     for (int i = 1; i <= n; ++i) V(i, j) = i == j ? 1.0f : 0.0f;
 
@@ -224,41 +296,22 @@ int csvd1(cfloat* a, int mmax, int nmax, int m, int n, int p, int nu, int nv,
     for (int i = n + 1; i <= np; ++i) std::swap(A(j, i), A(k, i));
   }
 
+  if (scale != 0) {
+    const float g1 = std::ldexp(1.0f, scale / 2), g2 = std::ldexp(1.0f, scale - scale / 2);
+    for (int k = 1; k <= n; ++k) S(k) = (S(k) * g1) * g2;
+    for (int j = n + 1; j <= np; ++j)
+      for (int i = 1; i <= m; ++i) A(i, j) = (A(i, j) * g1) * g2;
+  }
   for (int k = 1; k <= n; ++k)
     if (!std::isfinite(S(k))) return kCsvdNonFinite;
   for (int j = n + 1; j <= np; ++j)
-    for (int i = 1; i <= n; ++i)
+    for (int i = 1; i <= m; ++i)
       if (!finite(A(i, j))) return kCsvdNonFinite;
 
-  // 6. Back transformations, one column at a time so that it stays in cache.
-  // U = P_1 E_1^* ... P_n E_n^* U_b; V = Q_1 F_1 ... Q_{n-1} F_{n-1} V_b.
+  // 6. Back transformations.
+  if (nu > 0) form_u(A, U, B, m, n, nu);
   cfloat phase[kCsvdMaxCols];
   float hinv[kCsvdMaxCols];
-  if (nu > 0) {
-    for (int k = 1; k <= n; ++k) {
-      if (B(k) == 0) continue;
-      phase[k - 1] = -unit(A(k, k));  // conj of the row phase
-      hinv[k - 1] = 1 / (B(k) * std::sqrt(cabs2(A(k, k))));
-    }
-    for (int j = 1; j <= nu; ++j) {
-      cfloat* uj = &U(1, j);
-      for (int k = n; k >= 1; --k) {
-        if (B(k) == 0) continue;
-        uj[k - 1] = cmul(phase[k - 1], uj[k - 1]);
-        const cfloat* wk = &A(k, k);
-        cfloat* x = uj + (k - 1);
-        const int len = m - k + 1;
-        float gr = 0, gi = 0;
-        for (int i = 0; i < len; ++i) {
-          cfloat g = cmulc(wk[i], x[i]);
-          gr += g.real();
-          gi += g.imag();
-        }
-        const cfloat g(gr * hinv[k - 1], gi * hinv[k - 1]);
-        for (int i = 0; i < len; ++i) x[i] -= cmul(g, wk[i]);
-      }
-    }
-  }
   if (nv > 0 && n >= 2) {
     for (int k = 1; k < n; ++k) {
       if (C(k + 1) == 0) continue;

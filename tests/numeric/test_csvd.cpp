@@ -200,6 +200,29 @@ TEST(Csvd1, SkippingTheVectorsGivesTheSameValues) {
   for (int i = 0; i < c.nn; ++i) EXPECT_EQ(s[i], full.s[i]);
 }
 
+TEST(Csvd, ScalingByAPowerOfTwoScalesTheValuesExactly) {
+  // Also far beyond the scale whose squared norms would overflow a float; the
+  // vectors do not change at all.
+  const Case c{"", 22, 11, Kind::Complex};
+  const std::vector<cfloat> a0 = make_system(c, 4);
+  const Svd base = run_csvd(a0, c.m, c.nn);
+  ASSERT_EQ(base.status, 0);
+  for (int e : {-20, 30, 58, 61, 100, 120}) {
+    SCOPED_TRACE(e);
+    std::vector<cfloat> a = a0;
+    for (cfloat& x : a) x = {std::ldexp(x.real(), e), std::ldexp(x.imag(), e)};
+    const Svd r = run_csvd(a, c.m, c.nn);
+    ASSERT_EQ(r.status, 0);
+    for (int i = 0; i < c.nn; ++i) EXPECT_EQ(r.s[i], std::ldexp(base.s[i], e));
+    EXPECT_EQ(r.u, base.u);
+    EXPECT_EQ(r.v, base.v);
+    for (int i = 0; i < c.m; ++i) {
+      const cfloat b = base.a[i + c.nn * c.m];
+      EXPECT_EQ(r.a[i + c.nn * c.m], cfloat(std::ldexp(b.real(), e), std::ldexp(b.imag(), e)));
+    }
+  }
+}
+
 TEST(Vsb, SolvesConsistentFullRankSystemsExactly) {
   const Case cases[] = {{"", 22, 11, Kind::Complex},
                         {"", 22, 21, Kind::Complex},
@@ -252,7 +275,7 @@ TEST(Vsb, DropsNegligibleSingularValues) {
   for (int j = 0; j < 3; ++j) EXPECT_EQ(zs.a[j], cfloat(0));
 }
 
-TEST(Csvd, NonFiniteOrOversizedInputGivesAnError) {
+TEST(Csvd, NonFiniteInputOrResultGivesAnError) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();
   struct Bad {
@@ -265,9 +288,8 @@ TEST(Csvd, NonFiniteOrOversizedInputGivesAnError) {
     a[bad.index] = bad.value;
     EXPECT_EQ(run_csvd(a, c.m, c.nn).status, kCsvdNonFinite) << bad.index;
   }
-  // Finite but so large that the squared norms overflow.
-  std::vector<cfloat> a = make_system(c, 5);
-  for (cfloat& x : a) x *= 1e30f;
+  // Finite, but singular values beyond the float range.
+  std::vector<cfloat> a(c.m * (c.nn + 1), cfloat(3e38f, -3e38f));
   EXPECT_EQ(run_csvd(a, c.m, c.nn).status, kCsvdNonFinite);
 
   // vsb refuses a non-finite decomposition and leaves a alone.

@@ -5,4 +5,3 @@
 void callexitdlg() {}
 void callsavedlg() {}
 void callgeologydlg() {}
-void callquarnedlg() {}
