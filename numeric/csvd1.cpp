@@ -137,7 +137,7 @@ void form_u(View2<cfloat>& A, View2<cfloat>& U, View1<float>& B, int m, int n, i
     std::memset(static_cast<void*>(z), 0, sizeof(cfloat) * n);
     for (int k = 1; k <= n; ++k)
       cvec::caxpy(k, -y[k - 1], reinterpret_cast<const cfloat*>(tbuf + 2 * (k - 1) * n), z);
-    // x -= W y, four columns of W per pass; the rows where the four start one
+    // x += W z, four columns of W per pass; the rows where the four start one
     // after the other are done singly.
     int k = 1;
     for (; k + 3 <= n; k += 4) {

@@ -18,9 +18,9 @@ constexpr int kMisacMaxSamples = 51;
 // (0 for m = n), the upper triangle of a (rows and columns 1 ... n) the
 // unscaled covariance (a^T a)^-1; the rest of a and b(n+1 ... m) destroyed.
 // ierr = 1 when a column is dependent on the previous ones (what the earlier
-// reflections leave of it is at most m * FLT_EPSILON of its norm), m < n,
-// n < 1, n > kGolubMaxCols, m > kGolubMaxRows, mda < m, or a or b hold NaN or
-// Inf (then nothing is changed), or the result overflows.
+// reflections leave of it is at most m * FLT_EPSILON of its norm), when the
+// result overflows, or, leaving a and b unchanged, when m < n, n < 1,
+// n > kGolubMaxCols, m > kGolubMaxRows, mda < m or a or b hold NaN or Inf.
 void golub(float* a, float* x, float* b, int mda, int m, int n, int& ierr);
 
 // Fits y = alpha^2 / ((u - x0)^2 + z0^2) to the iw samples y(1 ... iw) at

@@ -22,7 +22,10 @@ cfloat cpoly(const cfloat* a, int n, cfloat z);
 // order; ar and ai are destroyed, fv1 ... fv3 are work vectors of n. matz, zr
 // and zi are accepted and ignored (no eigenvectors). ierr: 0 success; 10 n when
 // n > nm (nothing done); otherwise comqr's status. A matrix holding NaN or Inf
-// gives ierr = n (no eigenvalue valid) without iterating.
+// gives ierr = n (no eigenvalue valid) without iterating. A matrix with
+// elements beyond 2^40 is solved scaled by a power of two (exactly), so that no
+// product overflows; an eigenvalue beyond the float range then comes back
+// infinite.
 void cg(int nm, int n, float* ar, float* ai, float* wr, float* wi, int matz,
         float* zr, float* zi, float* fv1, float* fv2, float* fv3, int& ierr);
 

@@ -137,6 +137,38 @@ TEST(Roots, UnitRootsNeedTheExceptionalShifts) {
   }
 }
 
+TEST(Roots, ScalingByAPowerOfTwoScalesTheEigenvaluesExactly) {
+  std::mt19937 gen(8);
+  std::uniform_real_distribution<float> u(-1, 1);
+  constexpr int n = 9;
+  float ar0[nm * nm] = {}, ai0[nm * nm] = {};
+  for (int j = 0; j < n; ++j)
+    for (int i = 0; i < n; ++i) {
+      ar0[i + j * nm] = u(gen);
+      ai0[i + j * nm] = u(gen);
+    }
+  auto eig = [&](int e, float* wr, float* wi) {
+    float ar[nm * nm], ai[nm * nm], fv[3 * nm];
+    for (int x = 0; x < nm * nm; ++x) {
+      ar[x] = std::ldexp(ar0[x], e);
+      ai[x] = std::ldexp(ai0[x], e);
+    }
+    int ierr = -1;
+    cg(nm, n, ar, ai, wr, wi, 0, nullptr, nullptr, fv, fv + n, fv + 2 * n, ierr);
+    return ierr;
+  };
+  float wr0[n], wi0[n];
+  ASSERT_EQ(eig(0, wr0, wi0), 0);
+  for (int e : {-30, 20, 50, 100}) {
+    float wr[n], wi[n];
+    ASSERT_EQ(eig(e, wr, wi), 0) << e;
+    for (int k = 0; k < n; ++k) {
+      EXPECT_EQ(wr[k], std::ldexp(wr0[k], e)) << e;
+      EXPECT_EQ(wi[k], std::ldexp(wi0[k], e)) << e;
+    }
+  }
+}
+
 TEST(Roots, ErrorReturns) {
   EXPECT_EQ(poly_roots(std::vector<cfloat>(22, 1.0f)).ierr, 220);
   EXPECT_EQ(poly_roots({}).ierr, 0);
@@ -161,11 +193,26 @@ TEST(Roots, StagesEndOnNonFiniteInput) {
     std::copy(ai, ai + nm * nm, hi);
     int ierr = 0;
     comqr(nm, 5, 1, 5, hr, hi, wr, wi, ierr);
-    EXPECT_NE(ierr, 0);
+    EXPECT_EQ(ierr, 5);
     int low, igh;
     cbal(nm, 5, ar, ai, low, igh, f1);
     corth(nm, 5, low, igh, ar, ai, f2, f3);
   }
+}
+
+TEST(Roots, ComqrBudgetEndsAnIterationThatCannotConverge) {
+  // Finite elements whose products overflow: the iteration turns to NaN and
+  // runs into its budget of 30 n steps.
+  float hr[nm * nm] = {}, hi[nm * nm] = {}, wr[nm], wi[nm];
+  for (int j = 0; j < 5; ++j)
+    for (int i = 0; i <= j + 1 && i < 5; ++i) {
+      hr[i + j * nm] = 1e30f * ((i * 7 + j * 3) % 5 - 1.5f);
+      hi[i + j * nm] = 1e30f * ((i * 3 + j) % 3 - 1);
+    }
+  int ierr = 0;
+  comqr(nm, 5, 1, 5, hr, hi, wr, wi, ierr);
+  EXPECT_GE(ierr, 1);
+  EXPECT_LE(ierr, 5);
 }
 
 TEST(Kernels, Pythag) {
