@@ -238,6 +238,9 @@ proc e2e::send {script {handle ""}} {
 # command opens a dialog, a pick or a selection).
 proc e2e::post {script {handle ""}} {
     ::send -async [run $handle] $script
+    # The request is only buffered; without a flush it would wait for the
+    # next synchronous send.
+    update idletasks
     return
 }
 
