@@ -350,11 +350,11 @@ proc selectdlg2 {} {
 # Every widget is bound to its variable by name and every command is built
 # as a list, so nothing the user types or picks is ever run as a script.
 
-# A new dialog window with its title and the program's icon.
+# A new dialog window with its title (dialog_create gives it the program's
+# icon).
 proc DialogBegin {title} {
     set w [dialog_create Dialog]
     wm title $w $title
-    catch {wm iconbitmap $w brelflag.ico}
     return $w
 }
 
@@ -436,8 +436,7 @@ proc DialogBrowseFile {w var types title next kind} {
     global WorkDir
     upvar #0 $var value
     set browser [expr {$kind eq "save" ? "tk_getSaveFile" : "tk_getOpenFile"}]
-    set dir [expr {[info exists WorkDir] ? $WorkDir : [pwd]}]
-    set value [$browser -filetypes $types -initialdir $dir -title $title -parent $w]
+    set value [$browser -filetypes $types -initialdir $WorkDir -title $title -parent $w]
     if {$next ne "" && [winfo exists $next]} {
         focus $next
     }
