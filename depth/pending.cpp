@@ -8,5 +8,4 @@ void calllocwavdlg() {}
 void callhgraddlg() {}
 void callansigdlg() {}
 void callexteuldlg() {}
-void calleulerdlg() {}
 void callmswdlg() {}

@@ -3,6 +3,4 @@
 #include "workspace/files/operations.h"
 
 void callexitdlg() {}
-void callsavedlg() {}
 void callgeologydlg() {}
-void callquarnedlg() {}

@@ -1,0 +1,154 @@
+#include "depth/record.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "fortran/format.h"
+
+namespace depth {
+
+namespace {
+
+const fortran::Format& recordformat() {
+  static const fortran::Format f("(3F12.3,3F10.3,3F8.2,F11.6,F6.2,I5,3A8)");
+  return f;
+}
+
+// Columns of the eleven reals: width and decimals, in order.
+struct Column {
+  int w, d;
+};
+constexpr Column kreals[11] = {{12, 3}, {12, 3}, {12, 3}, {10, 3}, {10, 3}, {10, 3},
+                               {8, 2},  {8, 2},  {8, 2},  {11, 6}, {6, 2}};
+constexpr int kindexwidth = 5;
+constexpr int ktagwidth = 8;
+
+// The field's characters without blanks; false when it holds more than fit.
+bool squeeze(const char* f, int w, char* out, int cap) {
+  int n = 0;
+  for (int i = 0; i < w; ++i) {
+    if (f[i] == ' ') continue;
+    if (n + 1 >= cap) return false;
+    out[n++] = f[i];
+  }
+  out[n] = '\0';
+  return true;
+}
+
+// Optional sign, then digits with at most one point, then an optional
+// exponent (E, D, or a bare sign) with digits.
+bool numeric(const char* s, bool& point) {
+  int i = 0;
+  point = false;
+  if (s[i] == '+' || s[i] == '-') ++i;
+  int digits = 0;
+  for (; s[i] != '\0'; ++i) {
+    if (s[i] >= '0' && s[i] <= '9') {
+      ++digits;
+    } else if (s[i] == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (digits == 0) return false;
+  if (s[i] == '\0') return true;
+  if (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd') ++i;
+  if (s[i] == '+' || s[i] == '-') ++i;
+  int edigits = 0;
+  for (; s[i] >= '0' && s[i] <= '9'; ++i) ++edigits;
+  return edigits > 0 && s[i] == '\0';
+}
+
+bool readreal(const char* f, int w, int d, float& v) {
+  char s[40];
+  bool point = false;
+  if (!squeeze(f, w, s, sizeof s)) return false;
+  if (s[0] == '\0') {
+    v = 0.0f;
+    return true;
+  }
+  if (!numeric(s, point)) return false;
+  for (char* c = s; *c != '\0'; ++c)
+    if (*c == 'D' || *c == 'd') *c = 'E';
+  // A bare exponent sign (1.5-3) is an exponent too.
+  char t[48];
+  int n = 0;
+  for (int i = 0; s[i] != '\0'; ++i) {
+    if (i > 0 && (s[i] == '+' || s[i] == '-') && s[i - 1] != 'E' && s[i - 1] != 'e')
+      t[n++] = 'E';
+    t[n++] = s[i];
+  }
+  t[n] = '\0';
+  float x = std::strtof(t, nullptr);
+  if (!point) {
+    // Implied decimals apply to the mantissa only.
+    x = static_cast<float>(static_cast<double>(x) * std::pow(10.0, -d));
+  }
+  v = x;
+  return true;
+}
+
+bool readint(const char* f, int w, int& v) {
+  char s[16];
+  if (!squeeze(f, w, s, sizeof s)) return false;
+  if (s[0] == '\0') {
+    v = 0;
+    return true;
+  }
+  char* end = nullptr;
+  long x = std::strtol(s, &end, 10);
+  if (end == s || *end != '\0') return false;
+  v = static_cast<int>(x);
+  return true;
+}
+
+}  // namespace
+
+int solformat(char (&out)[solreclen + 1], const Solution& s) {
+  const fortran::FortranArg items[] = {
+      s.X,        s.Y,      s.dist,   s.elev,   s.depth,
+      s.function, s.OMstrike, s.OMdip, s.GMSdip, s.physprop,
+      s.si,       s.index,  fortran::ftext(s.method), fortran::ftext(s.source),
+      fortran::ftext(s.target)};
+  int n = fortran::fortran_write(out, sizeof out, recordformat(), items, 15);
+  if (n >= 0 && n != solreclen) return fortran::kFormatCapacity;
+  return n;
+}
+
+bool solparse(const char* line, int len, SolutionRecord& r) {
+  char rec[solreclen];
+  if (len < 0) len = 0;
+  int take = len < solreclen ? len : solreclen;
+  std::memcpy(rec, line, take);
+  std::memset(rec + take, ' ', solreclen - take);
+  float v[11];
+  int col = 0;
+  for (int k = 0; k < 11; ++k) {
+    if (!readreal(rec + col, kreals[k].w, kreals[k].d, v[k])) return false;
+    col += kreals[k].w;
+  }
+  Solution& s = r.s;
+  s.X = v[0];
+  s.Y = v[1];
+  s.dist = v[2];
+  s.elev = v[3];
+  s.depth = v[4];
+  s.function = v[5];
+  s.OMstrike = v[6];
+  s.OMdip = v[7];
+  s.GMSdip = v[8];
+  s.physprop = v[9];
+  s.si = v[10];
+  if (!readint(rec + col, kindexwidth, s.index)) return false;
+  col += kindexwidth;
+  for (int t = 0; t < 3; ++t) {
+    std::memcpy(r.tags[t], rec + col, ktagwidth);
+    r.tags[t][ktagwidth] = '\0';
+    col += ktagwidth;
+  }
+  return true;
+}
+
+}  // namespace depth

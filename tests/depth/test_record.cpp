@@ -1,0 +1,208 @@
+// The solution record: its bytes against gfortran and against the edit
+// descriptors one by one, reading it back, and the solution file's life.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "depth/record.h"
+#include "depth/solfile.h"
+#include "fortran/format.h"
+
+namespace {
+
+using depth::Solution;
+
+std::vector<std::string> readlines(const std::string& path) {
+  std::vector<std::string> out;
+  std::ifstream f(path);
+  std::string l;
+  while (std::getline(f, l)) out.push_back(l);
+  return out;
+}
+
+// A case line: eleven reals, an integer, three quoted tags.
+struct Case {
+  float r[11];
+  int index;
+  std::string tag[3];
+  Solution s() const {
+    return {r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], r[9], r[10],
+            index, tag[0].c_str(), tag[1].c_str(), tag[2].c_str()};
+  }
+};
+
+std::vector<Case> cases() {
+  std::vector<Case> out;
+  for (const std::string& l : readlines(std::string(QUARNE_DEPTH_CASES) + "/record_cases.txt")) {
+    if (l.empty() || l[0] == '#') continue;
+    Case c;
+    std::istringstream in(l);
+    for (float& v : c.r) {
+      std::string t;
+      in >> t;
+      v = std::strtof(t.c_str(), nullptr);
+    }
+    in >> c.index;
+    std::string rest;
+    std::getline(in, rest);
+    for (int k = 0, p = 0; k < 3; ++k) {
+      size_t a = rest.find('\'', p), b = rest.find('\'', a + 1);
+      c.tag[k] = rest.substr(a + 1, b - a - 1);
+      p = static_cast<int>(b) + 1;
+    }
+    out.push_back(c);
+  }
+  return out;
+}
+
+std::string render(const Solution& s) {
+  char line[depth::solreclen + 1];
+  int n = depth::solformat(line, s);
+  EXPECT_EQ(n, depth::solreclen);
+  return n > 0 ? std::string(line, n) : std::string();
+}
+
+// The same fields rendered descriptor by descriptor.
+std::string piecewise(const Solution& s) {
+  const char* fmts[11] = {"(F12.3)", "(F12.3)", "(F12.3)", "(F10.3)", "(F10.3)", "(F10.3)",
+                          "(F8.2)",  "(F8.2)",  "(F8.2)",  "(F11.6)", "(F6.2)"};
+  const float v[11] = {s.X,      s.Y,     s.dist,  s.elev,     s.depth, s.function,
+                       s.OMstrike, s.OMdip, s.GMSdip, s.physprop, s.si};
+  std::string out;
+  char buf[64];
+  for (int k = 0; k < 11; ++k) {
+    fortran::FortranArg a(v[k]);
+    EXPECT_GT(fortran::fortran_format(buf, sizeof buf, fmts[k], &a, 1), 0);
+    out += buf;
+  }
+  fortran::FortranArg i(s.index);
+  fortran::fortran_format(buf, sizeof buf, "(I5)", &i, 1);
+  out += buf;
+  for (const char* t : {s.method, s.source, s.target}) {
+    fortran::FortranArg a = fortran::ftext(t);
+    fortran::fortran_format(buf, sizeof buf, "(A8)", &a, 1);
+    out += buf;
+  }
+  return out;
+}
+
+TEST(SolutionRecord, MatchesGfortranAndEachDescriptor) {
+  std::vector<Case> cs = cases();
+  std::vector<std::string> ref = readlines(std::string(QUARNE_DEPTH_REFS) + "/record_ref.txt");
+  ASSERT_EQ(cs.size(), ref.size());
+  ASSERT_GE(cs.size(), 5u);
+  for (size_t k = 0; k < cs.size(); ++k) {
+    std::string line = render(cs[k].s());
+    EXPECT_EQ(line.size(), 136u);
+    EXPECT_EQ(line, ref[k]) << "case " << k + 1;
+    EXPECT_EQ(line, piecewise(cs[k].s())) << "case " << k + 1;
+  }
+}
+
+TEST(SolutionRecord, ShortTagsAreRightJustified) {
+  const Solution s = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "   euler", "mag", "secndry"};
+  std::string line = render(s);
+  EXPECT_EQ(line.substr(112), "   euler     mag secndry");
+}
+
+TEST(SolutionRecord, ReadsBackWhatItWrote) {
+  for (const Case& c : cases()) {
+    std::string line = render(c.s());
+    depth::SolutionRecord r;
+    bool asterisks = line.find('*') != std::string::npos;
+    ASSERT_EQ(depth::solparse(line.c_str(), static_cast<int>(line.size()), r), !asterisks);
+    if (asterisks) continue;
+    EXPECT_EQ(render(r.s), line);
+    EXPECT_EQ(r.s.index, c.index);
+  }
+}
+
+TEST(SolutionRecord, ReadsAsAFortranFormattedRead) {
+  depth::SolutionRecord r;
+  // A short line counts as blank-padded: blank fields read 0.
+  ASSERT_TRUE(depth::solparse("     12345  ", 12, r));
+  EXPECT_FLOAT_EQ(r.s.X, 12.345f);  // no point: three implied decimals
+  EXPECT_EQ(r.s.Y, 0.0f);
+  EXPECT_EQ(r.s.index, 0);
+  EXPECT_STREQ(r.s.target, "        ");
+  // Blanks inside a field are ignored; an exponent is accepted.
+  std::string line(136, ' ');
+  line.replace(0, 12, "  1 2.5E+01 ");
+  line.replace(107, 5, "   -7");
+  line.replace(112, 8, "   euler");
+  ASSERT_TRUE(depth::solparse(line.c_str(), 136, r));
+  EXPECT_FLOAT_EQ(r.s.X, 125.0f);
+  EXPECT_EQ(r.s.index, -7);
+  EXPECT_STREQ(r.s.method, "   euler");
+  line.replace(12, 12, "     abc.000");
+  EXPECT_FALSE(depth::solparse(line.c_str(), 136, r));
+}
+
+// The solution file in a scratch directory.
+class SolutionFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/quarne-solfile-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir = tmpl;
+    path = dir + "/quarne.tmp";
+  }
+  void TearDown() override {
+    std::string cmd = "rm -rf '" + dir + "'";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+  }
+  static Solution at(float d) {
+    return {0, 0, d, 0, 0, 0, 0, 0, 0, 0, 1, 18, "   euler", "     mag", "   sheet"};
+  }
+  void previous(int count) {
+    std::ofstream f(path);
+    for (int i = 0; i < count; ++i) f << render(at(100.0f + i)) << "\n";
+  }
+  std::string dir, path;
+};
+
+TEST_F(SolutionFile, ARunReplacesTheRecordsOfThePreviousOne) {
+  previous(5);
+  depth::SolFile sf;
+  ASSERT_TRUE(depth::solopen(sf, path.c_str(), depth::SolStatus::unknown));
+  ASSERT_TRUE(depth::solput(sf, at(1)));
+  ASSERT_TRUE(depth::solput(sf, at(2)));
+  depth::solclose(sf);
+  std::vector<std::string> l = readlines(path);
+  ASSERT_EQ(l.size(), 2u);
+  EXPECT_EQ(l[0], render(at(1)));
+  EXPECT_EQ(l[1], render(at(2)));
+}
+
+TEST_F(SolutionFile, ARunThatWritesNothingKeepsThePreviousRecords) {
+  previous(3);
+  depth::SolFile sf;
+  ASSERT_TRUE(depth::solopen(sf, path.c_str(), depth::SolStatus::unknown));
+  depth::solclose(sf);
+  EXPECT_EQ(readlines(path).size(), 3u);
+  // Status replace empties it at once.
+  ASSERT_TRUE(depth::solopen(sf, path.c_str(), depth::SolStatus::replace));
+  depth::solclose(sf);
+  EXPECT_TRUE(readlines(path).empty());
+  std::ifstream f(path);
+  EXPECT_TRUE(f.good());
+}
+
+TEST_F(SolutionFile, CreatedWhenAbsentAndRefusedWhenItCannotBeOpened) {
+  depth::SolFile sf;
+  ASSERT_TRUE(depth::solopen(sf, path.c_str(), depth::SolStatus::unknown));
+  depth::solclose(sf);
+  EXPECT_EQ(access(path.c_str(), F_OK), 0);
+  std::string nodir = dir + "/missing/quarne.tmp";
+  EXPECT_FALSE(depth::solopen(sf, nodir.c_str(), depth::SolStatus::unknown));
+  EXPECT_FALSE(depth::solput(sf, at(1)));
+  depth::solclose(sf);  // harmless
+}
+
+}  // namespace
