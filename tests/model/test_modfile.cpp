@@ -33,13 +33,13 @@ std::string pad68(const std::string& s) { return s + std::string(68 - s.size(), 
 // A model with every number form: fixed and exponent corners, a body of ten
 // corners, one of eleven sharing an edge with it, a triangle, strike extents
 // and remanence.
-TestModel sample() {
-  TestModel m;
+ModelSpec sample() {
+  ModelSpec m;
   m.x = {0.0f, 2.0f, 4.0f, 6.0f, 8.0f, 8.0f, 6.0f, 4.0f, 2.0f, 0.0f,
          -0.001f, 1.5e6f, 12.5f, 99999.5f, 10.0f, 11.0f, 12.0f, 13.0f, 14.0f, 15.0f, 15.5f};
   m.z = {1.0f, 1.25f, 1.5f, 1.25f, 1.0f, 3.0f, 3.25f, 3.5f, 3.25f, 3.0f,
          2.0f, -0.04f, 0.123456f, 7.0f, 5.0f, 5.0f, 5.0f, 5.0f, 5.0f, 5.0f, 6.0f};
-  TestBody a;
+  BodySpec a;
   a.corners = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
   a.rho = 0.25f;
   a.sus = 0.001f;
@@ -48,13 +48,13 @@ TestModel sample() {
   a.rem1 = 0.002f;
   a.rem2 = -45.5f;
   a.rem3 = 12.5f;
-  TestBody b;
+  BodySpec b;
   b.corners = {5, 15, 16, 17, 18, 19, 20, 21, 14, 13, 6};
   b.rho = -0.125f;
   b.sus = 0.0035f;
   b.rem1 = 1234.0f;
   b.rem2 = 60.0f;
-  TestBody c;
+  BodySpec c;
   c.corners = {11, 12, 13};
   c.sus = 12.5f;
   m.bodies = {a, b, c};
@@ -65,7 +65,7 @@ class ModelFile : public ModelTest {};
 
 TEST_F(ModelFile, WriteThenReadGivesTheSameModel) {
   setifile("lake.mod");
-  const TestModel m = sample();
+  const ModelSpec m = sample();
   openmodel(m);
   writemod();
   const Lines f = lines(read("lake.mod"));
@@ -129,7 +129,7 @@ TEST_F(ModelFile, CornerWorkFileHoldsFixedRecords) {
 
 TEST_F(ModelFile, BodyWorkFileFollowsTheWorkspace) {
   setifile("m.mod");
-  TestModel m = sample();
+  ModelSpec m = sample();
   openmodel(m);
   EXPECT_EQ(lines(read("quarne.bod")).size(), 7u);
   model.nbod = 0;
@@ -164,7 +164,7 @@ TEST_F(ModelFile, ReadingAcceptsBlankLinesCommasTabsAndCarriageReturns) {
   editmod();
   EXPECT_TRUE(messages().empty());
   ASSERT_EQ(model.iopn, 2);
-  const TestModel m = getmodel();
+  const ModelSpec m = getmodel();
   EXPECT_EQ(m.x, (std::vector<float>{0, 2, 2, 0, 5, 6, 7}));
   EXPECT_EQ(m.z, (std::vector<float>{1, 1, 3, 3, 5, 6, 5}));
   ASSERT_EQ(m.bodies.size(), 2u);
@@ -293,7 +293,7 @@ TEST_F(ModelFile, BadFilesLeaveNoModelOpenAndOverwriteNothing) {
   setifile("lake.mod");
   editmod();
   ASSERT_EQ(model.iopn, 2);
-  const TestModel before = getmodel();
+  const ModelSpec before = getmodel();
   write("lake.bak", "an earlier backup\n");
   const std::string cor = read("quarne.cor"), bod = read("quarne.bod");
 
