@@ -1,6 +1,8 @@
 // The MORVEL model file: writing, reading, the work files and the backup.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -466,6 +468,62 @@ TEST_F(ModelFile, NewModelCases) {
   newmod();
   EXPECT_EQ(model.iopn, 0);
   EXPECT_EQ(messages(), Lines{"error opening model file"});
+}
+
+}  // namespace
+
+namespace {
+
+// Every model the reader accepts is consistent, whatever the file held.
+void expect_consistent() {
+  ASSERT_LE(model.ncor, maxcor);
+  ASSERT_LE(model.nbod, maxbod);
+  int refs = 0;
+  for (int i = 1; i <= model.nbod; ++i) {
+    EXPECT_EQ(vertx.loca(i), refs);
+    refs += vertx.ncrn(i);
+    ASSERT_LE(refs, maxicrn);
+    for (int k = 1; k <= vertx.ncrn(i); ++k) {
+      const int c = vertx.icrn(vertx.loca(i) + k);
+      EXPECT_TRUE(c >= 1 && c <= model.ncor) << c;
+    }
+  }
+  for (int k = 1; k <= model.ncor; ++k)
+    EXPECT_TRUE(std::isfinite(model1.xb(k)) && std::isfinite(model1.zb(k)));
+}
+
+TEST_F(ModelFile, CutAndGarbledFilesNeverBreakTheReader) {
+  setifile("lake.mod");
+  openmodel(sample());
+  writemod();
+  const std::string good = read("lake.mod");
+  const std::vector<std::string> known = {
+      "error opening model file", "error reading model file", "vertex read error",
+      "phys-prop input error", "body corner read error", "eof in body definition"};
+  auto check = [&](const std::string& text) {
+    write("lake.mod", text);
+    clearlogs();
+    editmod();
+    const Lines m = messages();
+    if (model.iopn == 2) {
+      EXPECT_TRUE(m.empty());
+      expect_consistent();
+    } else {
+      ASSERT_EQ(m.size(), 1u) << text;
+      const bool ours = m[0].find("model file") != std::string::npos ||
+                        m[0].find("uses corner") != std::string::npos;
+      EXPECT_TRUE(ours || std::find(known.begin(), known.end(), m[0]) != known.end()) << m[0];
+    }
+  };
+  for (size_t cut = 0; cut <= good.size(); cut += 7) check(good.substr(0, cut));
+  unsigned seed = 12345;
+  auto next = [&] { return seed = seed * 1103515245u + 12345u, (seed >> 8) & 0xffff; };
+  const char garble[] = " ,/*>-+.eEdD0123456789\n\t\rxX";
+  for (int round = 0; round < 300; ++round) {
+    std::string t = good;
+    for (int k = 0; k < 4; ++k) t[next() % t.size()] = garble[next() % (sizeof garble - 1)];
+    check(t);
+  }
 }
 
 }  // namespace
