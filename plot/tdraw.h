@@ -1,8 +1,9 @@
-// The model drawing mode (boxcol.icolor, boxcol.icsw) that the model
-// operations switch before drawing the model or calculated curves again.
+// The model drawing mode: whether the next model drawing draws or erases.
+// Callers bracket a model redraw with tdraw(1) (erase the old outline) and
+// tdraw(0) (draw the new one).
 #pragma once
 
-// iop 1: erase (icolor -7, icsw -1); iop 2: the same when icolor is 0, else
-// as any other value; any other iop: draw in the foreground colour (icolor 0,
-// icsw 1), after which callers set the pen they want (500 for the model).
+// iop 1: icolor -7 and icsw -1, so the next model drawing erases; iop 2: the
+// same when icolor is 0, else as any other iop; any other iop: icolor 0 and
+// icsw 1, drawing in the foreground colour.
 void tdraw(int iop);

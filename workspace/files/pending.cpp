@@ -3,5 +3,4 @@
 #include "workspace/files/operations.h"
 
 void callexitdlg() {}
-void callsavedlg() {}
 void callgeologydlg() {}
