@@ -527,3 +527,33 @@ TEST_F(ModelFile, CutAndGarbledFilesNeverBreakTheReader) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ModelFile, WorkFilesAreNotModelFiles) {
+  setifile("lake.mod");
+  openmodel(sample());
+  const std::string cor = read("quarne.cor");
+  for (const char* name : {"quarne.cor", "quarne.bod", "./quarne.bod"}) {
+    clearlogs();
+    setifile(name);
+    editmod();
+    EXPECT_EQ(model.iopn, 0);
+    EXPECT_EQ(messages(), Lines{"quarne.cor and quarne.bod are work files, not model files"});
+    clearlogs();
+    newmod();
+    EXPECT_EQ(model.iopn, 0);
+    EXPECT_EQ(messages(), Lines{"quarne.cor and quarne.bod are work files, not model files"});
+  }
+  EXPECT_EQ(read("quarne.cor"), cor);
+  // Not yet there: refused by its name in the working directory.
+  corclose();
+  std::remove("quarne.cor");
+  clearlogs();
+  setifile("quarne.cor");
+  newmod();
+  EXPECT_EQ(model.iopn, 0);
+  EXPECT_FALSE(exists("quarne.cor"));
+}
+
+}  // namespace
