@@ -8,28 +8,13 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "bench/canvas_interp.h"
 #include "host/et.h"
 #include "plot/display.h"
 #include "plot/page.h"
 #include "workspace/workspace.h"
 
 namespace {
-
-// The main window's canvas in an interpreter of the benchmark's own; null
-// without a display.
-Tcl_Interp* canvasinterp() {
-  static Tcl_Interp* ip = [] {
-    Tcl_FindExecutable(nullptr);
-    Tcl_Interp* i = Tcl_CreateInterp();
-    if (Tcl_Init(i) != TCL_OK || Tk_Init(i) != TCL_OK) return static_cast<Tcl_Interp*>(nullptr);
-    Tcl_Eval(i,
-             "frame .f -relief raised -borderwidth 2; "
-             "canvas .f.c -width 640 -height 480 -background black -highlightthickness 0; "
-             "pack .f.c -side left -fill y; pack .f; wm geometry . +1+1");
-    return i;
-  }();
-  return ip;
-}
 
 // A magnetic profile of maxfile samples: two sources over a gentle trend.
 void profile() {

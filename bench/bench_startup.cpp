@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/canvas_interp.h"
 #include "host/et.h"
 #include "plot/page.h"
 #include "workspace/files/depfiles.h"
@@ -49,20 +50,6 @@ const std::string& workdir() {
     return d;
   }()};
   return dir.path;
-}
-
-Tcl_Interp* canvasinterp() {
-  static Tcl_Interp* ip = [] {
-    Tcl_FindExecutable(nullptr);
-    Tcl_Interp* i = Tcl_CreateInterp();
-    if (Tcl_Init(i) != TCL_OK || Tk_Init(i) != TCL_OK) return static_cast<Tcl_Interp*>(nullptr);
-    Tcl_Eval(i,
-             "frame .f -relief raised -borderwidth 2; "
-             "canvas .f.c -width 640 -height 480 -background black -highlightthickness 0; "
-             "pack .f.c -side left -fill y; pack .f; wm geometry . +1+1");
-    return i;
-  }();
-  return ip;
 }
 
 void BM_ReadProfile4095(benchmark::State& state) {

@@ -148,9 +148,6 @@ bool solparse(const char* line, int len, SolutionRecord& r) {
     r.tags[t][ktagwidth] = '\0';
     col += ktagwidth;
   }
-  s.method = r.tags[0];
-  s.source = r.tags[1];
-  s.target = r.tags[2];
   return true;
 }
 

@@ -30,10 +30,30 @@ struct Solution {
 // status of the format module when it could not be rendered.
 int solformat(char (&out)[solreclen + 1], const Solution& s);
 
-// A record read back from its text: the tags point into the record itself.
+// A record read back from its text: the tags point into the record itself
+// (copies point into their own).
 struct SolutionRecord {
-  Solution s;
-  char tags[3][9];
+  Solution s{};
+  char tags[3][9]{};
+  SolutionRecord() { point(); }
+  SolutionRecord(const SolutionRecord& o) : s(o.s) { copy(o); }
+  SolutionRecord& operator=(const SolutionRecord& o) {
+    s = o.s;
+    copy(o);
+    return *this;
+  }
+
+ private:
+  void point() {
+    s.method = tags[0];
+    s.source = tags[1];
+    s.target = tags[2];
+  }
+  void copy(const SolutionRecord& o) {
+    for (int t = 0; t < 3; ++t)
+      for (int c = 0; c < 9; ++c) tags[t][c] = o.tags[t][c];
+    point();
+  }
 };
 
 // Reads a record in the same layout from line(1:len) (a shorter line counts

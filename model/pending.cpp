@@ -9,5 +9,3 @@ void callmovcordlg() {}
 void calldelcordlg() {}
 void calldelboddlg() {}
 void callnewboddlg() {}
-void callnewmoddlg() {}
-void calleditmoddlg() {}

@@ -4,9 +4,3 @@
 
 void callswapdlg() {}
 void callitgravdlg() {}
-void callupcontdlg() {}
-void callsplinedlg() {}
-void callpsdgrvdlg() {}
-void callpsdmagdlg() {}
-void callredpoldlg() {}
-void callterracedlg() {}

@@ -41,19 +41,26 @@ void interpolate(const View1<float>& x, View1<float> y, int n, float dx, float s
 
 }  // namespace
 
+int resample_check(View1<const float> x, int n) {
+  if (n < 2 || n > capacity || x.n < n) return resample_bad_count;
+  const float s = x(n) < x(1) ? -1.0f : 1.0f;
+  for (int i = 2; i <= n; ++i) {
+    const float hi = s * (x(i) - x(i - 1));
+    if (!(hi > 0.0f) || !std::isfinite(hi)) return resample_not_monotonic;
+  }
+  return resample_ok;
+}
+
 int resample(View1<float> x, View1<float> z, View1<float> f, View1<float> dm, View1<float> xm,
              View1<float> ym, int n, float& dx) {
   dx = 0.0f;
-  if (n < 2 || n > capacity || x.n < n || z.n < n || f.n < n || dm.n < n || xm.n < n ||
-      ym.n < n)
-    return resample_bad_count;
+  if (z.n < n || f.n < n || dm.n < n || xm.n < n || ym.n < n) return resample_bad_count;
+  const int status = resample_check(View1<const float>(x.p, x.n), n);
+  if (status != resample_ok) return status;
 
   const float step = (x(n) - x(1)) / static_cast<float>(n - 1);
-  const float s = step < 0.0f ? -1.0f : 1.0f;
-  for (int i = 2; i <= n; ++i) {
-    h(i) = s * (x(i) - x(i - 1));
-    if (!(h(i) > 0.0f) || !std::isfinite(h(i))) return resample_not_monotonic;
-  }
+  const float s = x(n) < x(1) ? -1.0f : 1.0f;
+  for (int i = 2; i <= n; ++i) h(i) = s * (x(i) - x(i - 1));
   dx = step;
 
   interpolate(x, f, n, dx, s);

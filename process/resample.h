@@ -14,6 +14,11 @@ enum ResampleStatus {
   resample_bad_count = 2,      // n outside 2..4096 or an array too short: nothing changes
 };
 
+// resample_ok when x(1..n) can be resampled: n in 2..4096 and positions
+// strictly increasing or strictly decreasing, all finite; else the status
+// resample below would refuse them with.
+int resample_check(View1<const float> x, int n);
+
 // x(1..n) are the positions (increasing or decreasing); z, f, xm, ym hold
 // values on them and dm is the distance table of the samples. On success x is
 // the even grid from x(1) to x(n), z, f, xm, ym are interpolated onto it, the

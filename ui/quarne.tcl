@@ -122,14 +122,14 @@ menu .f.c.popmenu -tearoff 0
 bind .f.c <ButtonPress-3> {tk_popup .f.c.popmenu %X %Y}
 
 # Writes the whole plot as PostScript to print.ps in the current directory,
-# replacing any earlier print. The area is the larger of the configured and
-# the shown size, so that a print made while the window is withdrawn or
-# shrunk still holds the whole plot.
+# replacing any earlier print. The plot fills the canvas's configured size;
+# printing that area, not the window's, gives the same print whether the
+# window is shown, withdrawn or resized.
 proc PrintCanvas {} {
     set c .f.c
-    set width [expr {max([winfo width $c], [winfo pixels $c [$c cget -width]])}]
-    set height [expr {max([winfo height $c], [winfo pixels $c [$c cget -height]])}]
-    $c postscript -file print.ps -x 0 -y 0 -width $width -height $height
+    $c postscript -file print.ps -x 0 -y 0 \
+        -width [winfo pixels $c [$c cget -width]] \
+        -height [winfo pixels $c [$c cget -height]]
 }
 
 # ---------------------------------------------------------------------------
@@ -199,12 +199,13 @@ proc dialog_wait {win varName} {
     wm geometry $win "+$x+$y"
     wm deiconify $win
 
-    # A grab needs a viewable window; wait for the map if it is not there
-    # yet. Another dialog's grab is taken over here and handed back below, so
-    # an outer dialog stays modal after an inner one closes.
+    # A grab needs a viewable window, so wait for the map; a window destroyed
+    # before it was shown has nothing to wait for. Another dialog's grab is
+    # taken over here and handed back below, so an outer dialog stays modal
+    # after an inner one closes.
     set oldGrab [grab current .]
-    if {![winfo viewable $win]} {
-        tkwait visibility $win
+    if {![winfo viewable $win] && [catch {tkwait visibility $win}]} {
+        return
     }
     catch {grab set $win}
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "depth/record.h"
 #include "host/bridge.h"
 #include "host/et.h"
 #include "plot/pltsys.h"
@@ -144,6 +145,50 @@ class DepthRun : public ::testing::Test {
   static void write(const std::string& name, const std::string& text) {
     std::ofstream f(name);
     f << text;
+  }
+
+  // The records of quarne.tmp, read back; every line must be a record.
+  std::vector<depth::SolutionRecord> records() {
+    std::vector<depth::SolutionRecord> out;
+    for (const std::string& l : lines("quarne.tmp")) {
+      EXPECT_EQ(l.size(), 136u) << l;
+      depth::SolutionRecord r;
+      EXPECT_TRUE(depth::solparse(l.c_str(), static_cast<int>(l.size()), r)) << l;
+      out.push_back(r);
+    }
+    return out;
+  }
+
+  // Profiles of n samples dx apart from distance 0, at altitude alt, with
+  // values f(distance); easting 1000 + 2 distance and northing 500 -
+  // distance in their coordinate table.
+  template <class F>
+  void magprofile(int n, double dx, double alt, F f) {
+    magdata.n = n;
+    for (int i = 1; i <= n; ++i) {
+      double x = (i - 1) * dx;
+      magdata.x(i) = static_cast<float>(x);
+      magdata.z(i) = static_cast<float>(alt);
+      magdata.a(i) = f(x);
+      coords.dm(i) = magdata.x(i);
+      coords.xm(i) = static_cast<float>(1000 + 2 * x);
+      coords.ym(i) = static_cast<float>(500 - x);
+    }
+    switch_.imag = 1;
+  }
+  template <class F>
+  void grvprofile(int n, double dx, double alt, F f) {
+    grvdata.ng = n;
+    for (int i = 1; i <= n; ++i) {
+      double x = (i - 1) * dx;
+      grvdata.gx(i) = static_cast<float>(x);
+      grvdata.gz(i) = static_cast<float>(alt);
+      grvdata.g(i) = f(x);
+      coords.dg(i) = grvdata.gx(i);
+      coords.xg(i) = static_cast<float>(1000 + 2 * x);
+      coords.yg(i) = static_cast<float>(500 - x);
+    }
+    switch_.igrv = 1;
   }
 
   Tcl_Interp* interp = nullptr;

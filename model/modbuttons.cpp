@@ -1,0 +1,67 @@
+// The "EditMod" and "New Mod" buttons of the EDITMOD menu.
+#include <cstring>
+
+#include "host/dialog.h"
+#include "model/modfile.h"
+#include "model/operations.h"
+#include "model/plotmod.h"
+#include "workspace/workspace.h"
+
+namespace {
+
+constexpr int ktitle = 79;
+constexpr int kmodelpen = 500;
+constexpr int kerase = -7;
+
+// Offers to write out and erase the open model; false when the user cancels.
+bool closemodel() {
+  if (model.iopn <= 0) return true;
+  if (gvmessagebox("Quarne", "Write out and erase the current model?", 3, 3, 1) != 5)
+    return false;
+  writemod();
+  boxcol.icolor = kerase;
+  plotmod();
+  boxcol.icolor = kmodelpen;
+  model.iopn = 0;
+  return true;
+}
+
+// "Quarne - " and the title file name, in the 79-character title field.
+void filetitle() {
+  char t[ktitle];
+  std::memset(t, ' ', sizeof t);
+  std::memcpy(t, "Quarne - ", 9);
+  for (int i = 0; i < 80 && 9 + i < ktitle && prmfile.file0[i] != '\0'; ++i)
+    t[9 + i] = prmfile.file0[i];
+  gvretitledlg(t, ktitle);
+}
+
+}  // namespace
+
+void calleditmoddlg() {
+  if (!closemodel()) return;
+  filetitle();
+  int iret = 0;
+  gveditmoddlg(model.ifile, iret);
+  if (iret == 1) {
+    editmod();
+    boxcol.icolor = kmodelpen;
+    if (model.iopn > 0) plotmod();
+  } else {
+    model.iopn = 0;
+  }
+}
+
+void callnewmoddlg() {
+  if (!closemodel()) return;
+  filetitle();
+  std::memset(model.ifile, ' ', sizeof model.ifile);
+  int iret = 0;
+  gvnewmoddlg(model.ifile, iret);
+  if (iret == 1) {
+    newmod();
+    boxcol.icolor = kmodelpen;
+  } else {
+    model.iopn = 0;
+  }
+}

@@ -1,0 +1,95 @@
+// Upcont button: continues one profile upward or downward, optionally with a
+// low-pass taper, and shows it with its raised observation altitude. Only
+// one continued profile exists at a time.
+#include <cmath>
+
+#include "host/dialog.h"
+#include "plot/display.h"
+#include "plot/pen.h"
+#include "process/operations.h"
+#include "process/profile_filters.h"
+#include "process/profile_kind.h"
+#include "process/upcont.h"
+#include "process/viewrange.h"
+#include "workspace/workspace.h"
+
+namespace {
+
+constexpr int contpen = 200;
+constexpr int modelpen = 500;
+constexpr float notaper = 1.0e38f;
+
+// The continued profile and its altitude line in pen m, on the positions of
+// the profile k it was continued from.
+void drawcontinued(const ProfileKind& k, int m) {
+  float top = contdata.comax;
+  dplot(kviewcurve, pscale.xmin, pscale.xmax, contdata.comin, top);
+  curv1(k.x, contdata.co.data(), contdata.nco, m, 2, "co");
+  dplot(kviewmodel, pscale.xmin, pscale.xmax, pscale.zmin, pscale.zmax);
+  rescale();
+  curv2(k.x, k.z, contdata.zup, contdata.nco, m);
+}
+
+bool finite(View1<const float> v, int n) {
+  for (int i = 1; i <= n; ++i)
+    if (!std::isfinite(v(i))) return false;
+  return true;
+}
+
+const char* refusal(int status) {
+  if (status == upcont_overflow)
+    return "The continued profile is too large to represent: use a smaller downward "
+           "distance or a stronger low-pass taper.";
+  return "Continuation needs at least two samples at different distances.";
+}
+
+}  // namespace
+
+int upcont(int isor, float zup1, float pcd, float alphad) {
+  ProfileKind k;
+  if (isor < 1 || isor > 5 || !profilekind(isor, k)) return process::upcont_bad_input;
+  // Computed aside first: the previous continuation is still to be erased,
+  // and a refusal must leave it as it is.
+  View1<float> co = work2.real(0, maxpts);
+  const int status = process::upcont(zup1, pcd, alphad, k.count,
+                                     View1<const float>(k.values, maxpts),
+                                     View1<const float>(k.x, maxpts), co);
+  if (status != process::upcont_ok) return status;
+  if (!finite(View1<const float>(co.p, co.n), k.count)) return upcont_overflow;
+
+  ProfileKind old;
+  if (switch_.icont > 0 && profilekind(6, old)) drawcontinued(old, kerasepen);
+  // Model drawing back to normal, as after any erase.
+  boxcol.icolor = modelpen;
+  boxcol.icsw = 1;
+
+  process::upcont_direction(isor, magxyz.ef(2), magxyz.ef(3), angles.pmaginc, angles.pmagdec,
+                            angles.continc, angles.contdec);
+  switch_.icont = isor;
+  contdata.zup = zup1;
+  contdata.nco = k.count;
+  for (int i = 1; i <= k.count; ++i) contdata.co(i) = co(i);
+  viewrange(k.x, contdata.co.data(), k.count, contdata.comin, contdata.comax, contdata.cominsav,
+            contdata.comaxsav);
+  drawcontinued(k, contpen);
+  return process::upcont_ok;
+}
+
+void callupcontdlg() {
+  int code = 0, ok = 0;
+  gvselectdlg1(code, ok);
+  ProfileKind k;
+  // Profiles not there, and the continued profile itself, are not offered.
+  if (ok != 1 || code < 1 || code > 5 || !profilekind(code, k) || k.flag == 0) return;
+  if ((code == 1 && switch_.imag == 2) || (code == 2 && switch_.igrv == 2)) {
+    gvmessagebox("Quarne", "Resample the profile first using spline.", 2, 2, 1);
+    return;
+  }
+  // A blank distance is 0 and a blank start switches the taper off.
+  float zup = 0.0f, pcd = notaper, alphad = 0.0f;
+  ok = 0;
+  gvupcontdlg(zup, pcd, alphad, ok);
+  if (ok != 1 || !profilekind(code, k) || k.flag == 0) return;
+  const int status = upcont(code, zup, pcd, alphad);
+  if (status != process::upcont_ok) gvmessagebox("Quarne", refusal(status), 2, 2, 1);
+}
