@@ -8,6 +8,7 @@
 #include "workspace/files/console.h"
 #include "workspace/files/depfiles.h"
 #include "workspace/files/exit.h"
+#include "workspace/files/exitmodel.h"
 #include "workspace/files/operations.h"
 
 namespace {
@@ -20,12 +21,12 @@ bool yes(const char* question, int idef) {
 
 bool exitsteps() {
   if (!yes("Do you really want to exit?", 1)) return false;
-  // NOT YET: the open model is to be written here (writemod of the model
-  // files, not built yet), and reported below.
+  exitmodel();
   bool written[ncalcout] = {};
   if (calcoutany() && yes("output calculated profiles?", 2)) writecalcout(written);
 
   consoleempty();
+  exitmodelreport();
   for (int k = 0; k < ncalcout; ++k) {
     if (!written[k]) continue;
     consoleline(calcoutline(k));
