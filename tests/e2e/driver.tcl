@@ -458,7 +458,16 @@ proc e2e::finish {} {
     variable failures
     variable tests
     variable checks
-    foreach r $runs { catch {stop $r} }
+    foreach r $runs {
+        catch {stop $r}
+        # A sanitizer build reports memory and undefined-behaviour faults on
+        # standard error, possibly only as the program ends.
+        set err [stderr $r]
+        if {[regexp -line {^.*(ERROR: AddressSanitizer|runtime error:).*$} $err line]} {
+            incr failures
+            puts "FAIL program $r: $line"
+        }
+    }
     # E2E_KEEP=1 keeps the directories (program output, working files).
     if {![info exists ::env(E2E_KEEP)]} {
         foreach d $scratch { catch {file delete -force $d} }
