@@ -21,6 +21,7 @@ wm withdraw .
 namespace eval e2e {
     variable exe ""
     variable serial 0
+    variable posted 0
     variable runs {}          ;# handles of started programs
     variable current ""       ;# the handle the helpers use by default
     variable checks 0
@@ -206,18 +207,33 @@ proc e2e::send {script {handle ""}} {
     ::send [run $handle] $script
 }
 
-# Starts a script in the program without waiting for it (for buttons whose
-# command opens a dialog, a pick or a selection). The script runs from the
-# program's event loop, not inside the send: Tk runs the requests that arrive
-# together one after another, so a script that waits would hold back the
-# next request. Errors are collected for post_errors.
+# Starts a script in the program without waiting for it to finish (for
+# buttons whose command opens a dialog, a pick or a selection). Returns once
+# the script has begun, so it has either finished or is waiting in a nested
+# event loop, as after a real click. The script runs from the program's event
+# loop, not inside the send: Tk runs requests that arrive together one after
+# another, and a waiting script would hold back the next one. Errors are
+# collected for post_errors.
 proc e2e::post {script {handle ""}} {
-    set run [list apply {{s} {
+    variable posted
+    set handle [run $handle]
+    set n [incr posted]
+    set run [list apply {{n s} {
+        set ::e2e_started($n) 1
         if {[catch {uplevel #0 $s} m]} { lappend ::e2e_posterrors $m }
-    }} $script]
-    ::send -async [run $handle] [list after 0 $run]
+    }} $n $script]
+    ::send -async $handle [list after 0 $run]
     update  ;# the request leaves only when this side's X output is flushed
-    return
+    set deadline [expr {[clock milliseconds] + 20000}]
+    while 1 {
+        if {![catch {::send $handle [list info exists ::e2e_started($n)]} begun]} {
+            if {$begun} return
+        } elseif {![running $handle]} {
+            return  ;# the script ended the program
+        }
+        if {[clock milliseconds] > $deadline} { error "posted script did not start: $script" }
+        pause 5
+    }
 }
 
 # Errors of posted scripts so far (and forgets them).
@@ -270,6 +286,54 @@ proc e2e::drag {x1 y1 x2 y2 {steps 5} {widget .f.c} {handle ""}} {
         }
         event generate $w <ButtonRelease-1> -x $x2 -y $y2 -when tail
     }} $widget $x1 $y1 $x2 $y2 $steps] $handle
+}
+
+# Answers whatever the program waits for the way a user who declines would,
+# and returns what it did ("" when nothing waits): a message box's Cancel, No
+# or OK; a dialog's Cancel (else No, Close, OK); None in the profile
+# selection; "New Bod" or "Swap" when they end a pick; a click for a body
+# pick; a small drag for a zoom box.
+proc e2e::decline {{handle ""}} {
+    set action [send {apply {{} {
+        set tops {}
+        foreach w [winfo children .] {
+            if {[winfo toplevel $w] eq $w && [winfo ismapped $w]} { lappend tops $w }
+        }
+        foreach w $tops {
+            set buttons {}
+            set queue [list $w]
+            while {[llength $queue]} {
+                set queue [lassign $queue x]
+                if {[winfo class $x] in {Button TButton}} { lappend buttons $x }
+                lappend queue {*}[winfo children $x]
+            }
+            foreach wanted {Cancel No Close OK Ok} {
+                foreach b $buttons {
+                    if {[string map {& {}} [$b cget -text]] eq $wanted} { return [list invoke $b] }
+                }
+            }
+            if {[llength $buttons]} { return [list invoke [lindex $buttons end]] }
+        }
+        if {[winfo exists .f.bf6] && [winfo manager .f.bf6] ne ""} { return {invoke .f.bf6.b607} }
+        if {[winfo exists .f.c]} {
+            if {[string match *BoxBegin* [bind .f.c <ButtonPress-1>]]} { return {drag} }
+            if {[bind .f.c <ButtonRelease-1>] ne ""} {
+                foreach b {.f.bf5.b503 .f.bf3.b305} {
+                    if {[winfo exists $b] && [$b cget -command] eq {set gvResult2 -1}} {
+                        return [list invoke $b]
+                    }
+                }
+                return {click}
+            }
+        }
+        return {}
+    }}} $handle]
+    switch -- [lindex $action 0] {
+        invoke { invoke [lindex $action 1] $handle }
+        drag { drag 20 20 40 40 3 .f.c $handle }
+        click { click 5 5 1 .f.c $handle }
+    }
+    return $action
 }
 
 # Canvas items with a tag (or all): a list of {id type coords tags}.
@@ -394,7 +458,16 @@ proc e2e::finish {} {
     variable failures
     variable tests
     variable checks
-    foreach r $runs { catch {stop $r} }
+    foreach r $runs {
+        catch {stop $r}
+        # A sanitizer build reports memory and undefined-behaviour faults on
+        # standard error, possibly only as the program ends.
+        set err [stderr $r]
+        if {[regexp -line {^.*(ERROR: AddressSanitizer|runtime error:).*$} $err line]} {
+            incr failures
+            puts "FAIL program $r: $line"
+        }
+    }
     # E2E_KEEP=1 keeps the directories (program output, working files).
     if {![info exists ::env(E2E_KEEP)]} {
         foreach d $scratch { catch {file delete -force $d} }

@@ -2,10 +2,10 @@
 # succeeds with an empty result, GvResults checks its arguments, and the
 # three view commands switch command echoing off.
 #
-# Each command is run with no data loaded. GvExit and GvStart1 are left out:
-# they end the program or run the start-up dialog once their operations exist.
-# When another operation gains a dialog or a pick, answer it here (post the
-# command, then drive the dialog) rather than dropping the command.
+# Each command is run with no data loaded, and whatever its operation then
+# asks (a message box, a dialog, a profile selection, a pick) is declined as
+# a user would; the command must still succeed with an empty result. GvExit
+# and GvStart1 are left out: declining them ends the program.
 source [file join [file dirname [info script]] driver.tcl]
 
 set table {
@@ -15,7 +15,20 @@ set table {
     GvGeology GvReset GvWindow GvResults GvStart1
 }
 
+# Declines whatever the command waits for until its outcome is recorded.
+proc run_to_end {command} {
+    set deadline [expr {[clock milliseconds] + 30000}]
+    while {![e2e::send [list info exists ::outcome($command)]]} {
+        if {[clock milliseconds] > $deadline} { error "$command did not end" }
+        if {[e2e::decline] eq ""} { e2e::pause 20 }
+    }
+}
+
 e2e::start
+# The plot set-up shows the main window after the start-up dialog; here the
+# window is shown at once so that the canvas takes the declining clicks.
+e2e::send {wm deiconify .}
+e2e::wait_until {winfo ismapped .f.c}
 
 e2e::test "the 34 application commands exist" {
     e2e::expect 34 [llength $table] "table"
@@ -29,7 +42,7 @@ e2e::test "each command succeeds with an empty result" {
         # A command may wait in a nested event loop, so it is started apart
         # and its outcome polled.
         e2e::post [list apply {{c} {set ::outcome($c) [list [catch {$c ignored words} r] $r]}} $command]
-        e2e::wait_until [list info exists ::outcome($command)] 20
+        run_to_end $command
         e2e::expect {0 {}} [e2e::send [list set ::outcome($command)]] $command
     }
 }
@@ -46,7 +59,7 @@ e2e::test "Reset and Window switch command echoing off" {
         e2e::send {set Et_EvalTrace 1}
         e2e::send {array unset ::outcome}
         e2e::post [list apply {{c} {set ::outcome($c) [list [catch $c r] $r]}} $command]
-        e2e::wait_until [list info exists ::outcome($command)] 20
+        run_to_end $command
         e2e::expect 0 [e2e::send {set Et_EvalTrace}] $command
     }
 }
