@@ -1,4 +1,5 @@
-// Point in polygon by the crossing number towards increasing x.
+// Point in polygon by the crossing number towards increasing x (the ray test
+// of Shimrat, 1962, Comm. ACM 5, 434).
 #pragma once
 #include "numeric/fixed_array.h"
 

@@ -8,6 +8,8 @@
 
 #include "model/workfiles.h"
 
+const char* const kworkfilemsg = "quarne.cor and quarne.bod are work files, not model files";
+
 namespace {
 
 bool samefile(const char* a, const char* b) {

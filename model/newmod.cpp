@@ -24,7 +24,7 @@ void newmod() {
   char name[81];
   ifilename(name);
   if (isworkfile(name)) {
-    modmessage("quarne.cor and quarne.bod are work files, not model files");
+    modmessage(kworkfilemsg);
     return;
   }
   const int fd = ::open(name, O_WRONLY | O_CREAT | O_EXCL, 0666);
