@@ -32,6 +32,8 @@ Scratch s;
 
 mfreader unit;
 
+const char* const kworkname = "quarne.cor and quarne.bod are work files, not model files";
+
 // Ends a failed read: the message, the file closed, no model open.
 void fail(const char* text) {
   mfclose(unit);
@@ -175,6 +177,7 @@ void editmod() {
   char name[81];
   ifilename(name);
   if (name[0] == '\0' || !mfopen(unit, name)) return fail("error opening model file");
+  if (isworkfile(name)) return fail(kworkname);
   long line = 0;
   switch (mfscan(unit, line)) {
     case kmfscanok:

@@ -15,6 +15,10 @@
 extern const char* const kcorfile;  // "quarne.cor"
 extern const char* const kbodfile;  // "quarne.bod"
 
+// True when name is (or would be) one of the two work files, which cannot
+// serve as a model file.
+bool isworkfile(const char* name);
+
 // Corner work file: opened for reading and writing, created when absent.
 bool coropen();
 void corclose();

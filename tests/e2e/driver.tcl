@@ -112,7 +112,7 @@ proc e2e::start {args} {
         if {[clock milliseconds] > $deadline} {
             error "the program's interpreter did not answer within [dict get $opt -wait] s:\n[stderr $handle]"
         }
-        after 50
+        pause 50
     }
     catch {dict set state($handle) pid [string trim [readfile [file join $meta pid]]]}
     return $handle
@@ -125,6 +125,12 @@ proc e2e::run {{handle ""}} {
     if {$handle eq ""} { set handle $current }
     if {![info exists state($handle)]} { error "no program started as \"$handle\"" }
     return $handle
+}
+
+# Sleeps while servicing this side's events (so X output is flushed).
+proc e2e::pause {ms} {
+    after $ms [list set ::e2e::woke 1]
+    vwait ::e2e::woke
 }
 
 proc e2e::readfile {path} {
@@ -156,7 +162,7 @@ proc e2e::wait_exit {{seconds 20} {handle ""}} {
             stop $handle
             error "the program did not end within $seconds s"
         }
-        after 50
+        pause 50
     }
     return $s
 }
@@ -171,7 +177,7 @@ proc e2e::stop {{handle ""}} {
     set apppid [dict get $state($handle) apppid]
     if {$pid ne ""} { catch {exec kill -TERM $pid} }
     set deadline [expr {[clock milliseconds] + 5000}]
-    while {[running $handle] && [clock milliseconds] < $deadline} { after 50 }
+    while {[running $handle] && [clock milliseconds] < $deadline} { pause 50 }
     if {[running $handle]} {
         foreach p [list $apppid $pid] {
             if {$p ne ""} { catch {exec kill -KILL $p} }
@@ -201,10 +207,24 @@ proc e2e::send {script {handle ""}} {
 }
 
 # Starts a script in the program without waiting for it (for buttons whose
-# command opens a dialog, a pick or a selection).
+# command opens a dialog, a pick or a selection). The script runs from the
+# program's event loop, not inside the send: Tk runs the requests that arrive
+# together one after another, so a script that waits would hold back the
+# next request. Errors are collected for post_errors.
 proc e2e::post {script {handle ""}} {
-    ::send -async [run $handle] $script
+    set run [list apply {{s} {
+        if {[catch {uplevel #0 $s} m]} { lappend ::e2e_posterrors $m }
+    }} $script]
+    ::send -async [run $handle] [list after 0 $run]
+    update  ;# the request leaves only when this side's X output is flushed
     return
+}
+
+# Errors of posted scripts so far (and forgets them).
+proc e2e::post_errors {{handle ""}} {
+    send {set e [expr {[info exists ::e2e_posterrors] ? $::e2e_posterrors : {}}]
+          set ::e2e_posterrors {}
+          set e} $handle
 }
 
 # Polls a condition (a script evaluated in the program) until it is true.
@@ -212,9 +232,11 @@ proc e2e::wait_until {condition {seconds 10} {handle ""}} {
     set deadline [expr {[clock milliseconds] + 1000 * $seconds}]
     while 1 {
         if {![catch {send $condition $handle} r] && [string is true -strict $r]} { return 1 }
-        if {![running $handle]} { error "the program ended while waiting for: $condition" }
+        if {![running $handle]} {
+            error "the program ended (status [status $handle]) while waiting for: $condition\n[stderr $handle]"
+        }
         if {[clock milliseconds] > $deadline} { error "timed out after $seconds s waiting for: $condition" }
-        after 50
+        pause 50
     }
 }
 
@@ -291,11 +313,14 @@ proc e2e::source_file {relative} {
 # ----------------------------------------------------------------- checks
 
 # e2e::test name body: runs body; an error in it fails the test and the
-# scenario goes on with the next test.
+# scenario goes on with the next test. The current program is the same
+# afterwards even when the body started others.
 proc e2e::test {name body} {
     variable tests
     variable failures
     variable testName
+    variable current
+    set saved $current
     incr tests
     set testName $name
     set before $failures
@@ -307,6 +332,7 @@ proc e2e::test {name body} {
         puts "ok   $name"
     }
     set testName ""
+    set current $saved
 }
 
 proc e2e::fail {message} {
@@ -331,6 +357,15 @@ proc e2e::expect_match {pattern actual {what ""}} {
     incr checks
     if {![string match $pattern $actual]} {
         fail "[expr {$what eq "" ? "" : "$what: "}][list $actual] does not match [list $pattern]"
+    }
+}
+
+# expect_contains part whole ?what?: part occurs in whole, literally.
+proc e2e::expect_contains {part whole {what ""}} {
+    variable checks
+    incr checks
+    if {[string first $part $whole] < 0} {
+        fail "[expr {$what eq "" ? "" : "$what: "}][list $whole] does not contain [list $part]"
     }
 }
 
@@ -360,7 +395,10 @@ proc e2e::finish {} {
     variable tests
     variable checks
     foreach r $runs { catch {stop $r} }
-    foreach d $scratch { catch {file delete -force $d} }
+    # E2E_KEEP=1 keeps the directories (program output, working files).
+    if {![info exists ::env(E2E_KEEP)]} {
+        foreach d $scratch { catch {file delete -force $d} }
+    }
     puts "$tests tests, $checks checks, $failures failures"
     exit [expr {$failures == 0 && $tests > 0 ? 0 : 1}]
 }

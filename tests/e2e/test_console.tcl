@@ -23,11 +23,11 @@ proc type_line {text} {
     }} $::t $text]
 }
 
-# Presses keys (keysym names) in the console.
+# Presses keys (keysym names) in the console. The keys follow the focus at
+# once: other programs on the display may take the focus at any time.
 proc press {args} {
     e2e::send [list apply {{t keys} {
         focus -force $t
-        update
         foreach k $keys { event generate $t <KeyPress-$k> }
         update
     }} $::t $args]
