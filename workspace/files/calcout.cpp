@@ -13,8 +13,7 @@
 
 namespace {
 
-// One file: its name, question and console line, and the profile it holds
-// when its condition holds.
+// One file: its name, its overwrite question and its console line.
 struct CalcFile {
   const char* name;
   const char* question;
