@@ -243,6 +243,42 @@ proc e2e::post_errors {{handle ""}} {
           set e} $handle
 }
 
+# Answers the next dialog of the GUI script (a .dialogN window holding the
+# grab): sets the gvResult variables given as {number value ...}, presses OK
+# and waits until that window is gone. Returns the dialog's title.
+proc e2e::answer_dialog {{values {}} {seconds 10} {handle ""}} {
+    wait_until {string match .dialog* [grab current .]} $seconds $handle
+    set w [send {grab current .} $handle]
+    set id [send [list winfo id $w] $handle]
+    set title [send [list wm title $w] $handle]
+    post [list apply {{w values} {
+        foreach {i v} $values { set ::gvResult$i $v }
+        [dialog_controls $w].ok invoke
+    }} $w $values] $handle
+    wait_until [list expr "!\[winfo exists $w\] || \[winfo id $w\] ne {$id}"] $seconds $handle
+    return $title
+}
+
+# Answers the next message box (.msg holding the grab) with the button of
+# the given label and returns the box's text; with wait 1 it returns once
+# the box is gone (0 for an answer that ends the program).
+proc e2e::answer_box {label {wait 1} {seconds 10} {handle ""}} {
+    wait_until {expr {[grab current .] eq ".msg"}} $seconds $handle
+    set id [send {winfo id .msg} $handle]
+    set text [send {.msg.msg cget -text} $handle]
+    set button [send [list apply {{label} {
+        for {set i 0} {[winfo exists .msg.button$i]} {incr i} {
+            if {[.msg.button$i cget -text] eq $label} { return .msg.button$i }
+        }
+    }} $label] $handle]
+    if {$button eq ""} { error "the box \"$text\" has no button $label" }
+    post [list $button invoke] $handle
+    if {$wait} {
+        wait_until [list expr "!\[winfo exists .msg\] || \[winfo id .msg\] ne {$id}"] $seconds $handle
+    }
+    return $text
+}
+
 # Polls a condition (a script evaluated in the program) until it is true.
 proc e2e::wait_until {condition {seconds 10} {handle ""}} {
     set deadline [expr {[clock milliseconds] + 1000 * $seconds}]
