@@ -64,4 +64,13 @@ e2e::test "Reset and Window switch command echoing off" {
     }
 }
 
+e2e::test "the start-up command switches command echoing off first" {
+    # In a program of its own: the start-up may end the program when declined.
+    set other [e2e::start]
+    e2e::send {set Et_EvalTrace 1}
+    e2e::post GvStart1
+    e2e::wait_until {expr {!$Et_EvalTrace}} 20 $other
+    e2e::stop $other
+}
+
 e2e::finish
