@@ -346,7 +346,392 @@ proc selectdlg2 {} {
 # depth methods). Each builds its window with dialog_create, binds its
 # entries and radio buttons to gvResult variables, writes 1 (OK) or 0
 # (Cancel) into its last variable and waits on it with dialog_wait.
+#
+# Every widget is bound to its variable by name and every command is built
+# as a list, so nothing the user types or picks is ever run as a script.
 
+# A new dialog window with its title and the program's icon.
+proc DialogBegin {title} {
+    set w [dialog_create Dialog]
+    wm title $w $title
+    catch {wm iconbitmap $w brelflag.ico}
+    return $w
+}
+
+# The next row of the dialog (.info.r1, .info.r2, ...), filling horizontally.
+proc DialogRow {w} {
+    set info [dialog_info $w]
+    set row $info.r[expr {[llength [winfo children $info]] + 1}]
+    frame $row
+    pack $row -side top -fill x
+    return $row
+}
+
+# A row label; a label of fixed width shows its text right-justified.
+proc DialogLabel {path text {width ""} {side left}} {
+    if {$width eq ""} {
+        label $path -text $text
+    } else {
+        label $path -text $text -width $width -anchor e -justify right
+    }
+    pack $path -side $side -padx 4
+}
+
+# Labelled entries in a row, $row.l1 $row.e1, $row.l2 $row.e2, ...; items
+# are label text, label width ({} for none) and variable for each entry.
+proc DialogEntries {row entryWidth items} {
+    set n 0
+    foreach {text width var} $items {
+        incr n
+        DialogLabel $row.l$n $text $width
+        entry $row.e$n -width $entryWidth -textvariable $var
+        pack $row.e$n -side left -padx 4
+    }
+}
+
+# A labelled row of one entry; returns the row.
+proc DialogEntryRow {w text labelWidth var entryWidth} {
+    set row [DialogRow $w]
+    DialogEntries $row $entryWidth [list $text $labelWidth $var]
+    return $row
+}
+
+# A radio-button group $row.rb (ridge border) with buttons b1, b2, ... for
+# the text and value pairs; stacked groups stand in one left-aligned column.
+proc DialogRadios {row var choices {stacked 0}} {
+    frame $row.rb -relief ridge -borderwidth 3
+    set n 0
+    foreach {text value} $choices {
+        set b [radiobutton $row.rb.b[incr n] -text $text -value $value -variable $var]
+        if {$stacked} {
+            pack $b -side top -anchor w
+        } else {
+            pack $b -side left -fill both -expand yes
+        }
+    }
+    pack $row.rb -side left -padx 4
+}
+
+# A labelled row of one radio-button group; returns the row.
+proc DialogRadioRow {w text labelWidth var choices {stacked 0}} {
+    set row [DialogRow $w]
+    DialogLabel $row.l1 $text $labelWidth
+    DialogRadios $row $var $choices $stacked
+    return $row
+}
+
+# A "Browse" button $row.browse that asks for a file (open, or save) and
+# stores the chosen path, empty when the browser is cancelled, in var; the
+# focus then moves to next, if given.
+proc DialogBrowse {row w var types title next {kind open} {width ""} {side left}} {
+    button $row.browse -text "Browse" \
+        -command [list DialogBrowseFile $w $var $types $title $next $kind]
+    if {$width ne ""} {
+        $row.browse configure -width $width
+    }
+    pack $row.browse -side $side -padx 4
+}
+
+proc DialogBrowseFile {w var types title next kind} {
+    global WorkDir
+    upvar #0 $var value
+    set browser [expr {$kind eq "save" ? "tk_getSaveFile" : "tk_getOpenFile"}]
+    set dir [expr {[info exists WorkDir] ? $WorkDir : [pwd]}]
+    set value [$browser -filetypes $types -initialdir $dir -title $title -parent $w]
+    if {$next ne "" && [winfo exists $next]} {
+        focus $next
+    }
+}
+
+# The file types of the browsers: ASCII files of the given extensions, then
+# all files.
+proc DialogTypes {args} {
+    return [list [list "ASCII Files" $args] [list "All Files" *]]
+}
+
+# OK (the default) writes 1 and Cancel 0 into var; cancelScript runs after
+# Cancel has written it. Return anywhere in the dialog presses OK, closing
+# the window presses Cancel.
+proc DialogButtons {w var {cancelScript ""}} {
+    set c [dialog_controls $w]
+    button $c.ok -text "OK" -default active -command [list set ::$var 1]
+    set cancel [list set ::$var 0]
+    if {$cancelScript ne ""} {
+        append cancel "; $cancelScript"
+    }
+    button $c.cancel -text "Cancel" -command $cancel
+    pack $c.ok $c.cancel -side left -padx 4 -pady 4 -expand yes
+    bind $w <Return> [list $c.ok invoke]
+    wm protocol $w WM_DELETE_WINDOW [list $c.cancel invoke]
+}
+
+# Gives the keyboard focus to a field (or, without one, to the dialog, so
+# that Return still reaches it), waits modally for var and destroys the
+# window.
+proc DialogShow {w var {field ""}} {
+    focus [expr {$field eq "" ? $w : $field}]
+    dialog_wait $w $var
+    destroy $w
+}
+
+# Start-up dialog. A refused answer (a file that cannot be read) brings it
+# back with the user's answers still in the variables, so its own presets of
+# the canvas code, background and mode apply only the first time it opens.
+proc quarnedlg {} {
+    global Iplotr quarnedlgShown
+    set w [DialogBegin "Quarne"]
+    set info [dialog_info $w]
+
+    set row [DialogEntryRow $w "Command File" 16 gvResult1 50]
+    DialogBrowse $row $w gvResult1 [DialogTypes .prm .cmd .txt] "Command File" \
+        $info.r2.rb.b1 open 10
+    DialogRadioRow $w "Iplotr" 16 gvResult2 {10 10 11 11 12 12 13 13 14 14 15 15}
+    DialogRadioRow $w "Background" 16 gvResult3 {Black 1 White -1}
+    set row [DialogEntryRow $w "Magnetic Profile File" 16 gvResult4 50]
+    DialogBrowse $row $w gvResult4 [DialogTypes .pro .mag .mvl .txt] \
+        "Magnetic Profile File" $info.r5.e1 open 10
+    set row [DialogEntryRow $w "Gravity Profile File" 16 gvResult5 50]
+    DialogBrowse $row $w gvResult5 [DialogTypes .pro .grv .mvl .txt] \
+        "Gravity Profile File" $info.r6.e1 open 10
+    DialogEntries [DialogRow $w] 10 {Startx 16 gvResult6 Delx 5 gvResult7 Nobs 5 gvResult8}
+    DialogEntries [DialogRow $w] 10 {Magalt 16 gvResult9 Grvalt 5 gvResult10}
+    DialogRadioRow $w "Mode" 16 gvResult11 {mag m grav g both b}
+
+    DialogButtons $w gvResult12 {destroy .}
+    set c [dialog_controls $w]
+    button $c.help -text "Help" -command [list quarnedlgHelp $w]
+    pack $c.help -side left -padx 4 -pady 4 -expand yes
+
+    if {![info exists quarnedlgShown]} {
+        set quarnedlgShown 1
+        set ::gvResult2 $Iplotr
+        set ::gvResult3 1
+        set ::gvResult11 b
+    }
+    DialogShow $w gvResult12 $info.r1.e1
+}
+
+proc quarnedlgHelp {w} {
+    tk_messageBox -parent $w -type ok -icon info -title "Quarne Help" -message \
+"To begin gravity and magnetic profile modeling, you can:
+(1) enter parameters through a namelist command file,
+(2) select iplotr and enter a gravity and/or magnetic profile file, or
+(3) select iplotr and mode and enter startx, delx, nobs, magalt, grvalt.
+"
+}
+
+# Geology overlay and cross-section files. Row 1 has its label at the left
+# and its entry and button at the right; row 2 stands wholly at the right.
+proc geologydlg {} {
+    set w [DialogBegin "Geology Files"]
+    set c [dialog_controls $w]
+    set row1 [DialogRow $w]
+    set row2 [DialogRow $w]
+
+    DialogBrowse $row1 $w gvResult1 [DialogTypes .geo .asc .txt] "Input Geology File" \
+        $row2.e1 open "" right
+    entry $row1.e1 -width 50 -textvariable gvResult1
+    pack $row1.e1 -side right -padx 4
+    DialogLabel $row1.l1 "Input Geology File"
+
+    DialogBrowse $row2 $w gvResult2 [DialogTypes .sec .asc .txt] \
+        "Input Cross Section File" $c.ok open "" right
+    entry $row2.e1 -width 50 -textvariable gvResult2
+    pack $row2.e1 -side right -padx 4
+    DialogLabel $row2.l1 "Input Cross Section File" "" right
+
+    DialogButtons $w gvResult3
+    set ::gvResult1 " "
+    set ::gvResult2 " "
+    DialogShow $w gvResult3 $row1.e1
+}
+
+# Earth's field and profile azimuth. The blanks show empty fields that keep
+# the current values when left alone.
+proc magparmsdlg {} {
+    set w [DialogBegin "Magnetic Field Parameters"]
+    set n 0
+    foreach text {"Field Strength" "Field Incl" "Field Decl" "Profile Azimuth"} {
+        DialogEntryRow $w $text 16 gvResult[incr n] 50
+        set ::gvResult$n " "
+    }
+    DialogButtons $w gvResult5
+    DialogShow $w gvResult5 [dialog_info $w].r1.e1
+}
+
+# Field direction of the pseudomagnetic field; the core presets the values.
+proc pmagparmsdlg {} {
+    set w [DialogBegin "Pseudomagnetic Field Parameters"]
+    set n 0
+    foreach text {"Field Incl" "Field Decl" "Profile Azimuth"} {
+        DialogEntryRow $w $text 16 gvResult[incr n] 50
+    }
+    DialogButtons $w gvResult4
+    DialogShow $w gvResult4 [dialog_info $w].r1.e1
+}
+
+proc upcontdlg {} {
+    set w [DialogBegin "Upward Continuation"]
+    set n 0
+    foreach text {"Distance" "Lowpass Start (0 to 3.14)" "Lowpass Decay (>0)"} {
+        DialogEntryRow $w $text 20 gvResult[incr n] 50
+        set ::gvResult$n " "
+    }
+    DialogButtons $w gvResult4
+    DialogShow $w gvResult4 [dialog_info $w].r1.e1
+}
+
+proc itgravdlg {} {
+    set w [DialogBegin "Iterative Gravity Inversion"]
+    DialogEntries [DialogRow $w] 20 {Iterations 20 gvResult1 Epsilon 20 gvResult2}
+    DialogEntries [DialogRow $w] 20 {
+        "Density Contrast" 20 gvResult3 "Reference Plane Depth" 20 gvResult4
+    }
+    DialogEntryRow $w "Constant to Add to Profile" 20 gvResult6 20
+    DialogRadioRow $w "Mode" 20 gvResult5 {Ridge r Basin b}
+    DialogRadioRow $w "Color" 20 gvResult7 {
+        purple 1 blue 9 cyan 11 green 2 yellow 14 orange 6 red 12 magenta 13
+    }
+    DialogButtons $w gvResult8
+    set ::gvResult1 5
+    set ::gvResult2 .01
+    set ::gvResult5 b
+    set ::gvResult7 9
+    DialogShow $w gvResult8 [dialog_info $w].r1.e1
+}
+
+# The two model-file dialogs differ in title, label and browser.
+proc ModelFileDialog {title kind} {
+    set w [DialogBegin $title]
+    set label [expr {$kind eq "save" ? "New Model File" : "Input Model File"}]
+    set row [DialogEntryRow $w $label "" gvResult1 50]
+    DialogBrowse $row $w gvResult1 [DialogTypes .mod .asc .txt] $label "" $kind
+    DialogButtons $w gvResult2
+    DialogShow $w gvResult2 $row.e1
+}
+
+proc editmoddlg {} {
+    ModelFileDialog "Model File" open
+}
+
+proc newmoddlg {} {
+    ModelFileDialog "New Model File" save
+}
+
+proc propdlg {} {
+    set w [DialogBegin "Body Properties"]
+    DialogEntries [DialogRow $w] 20 {
+        "Density Contrast" 20 gvResult1 "Magnetic Susceptibility" 20 gvResult2
+    }
+    DialogEntries [DialogRow $w] 20 {
+        "Near-side Extent (positive)" 20 gvResult3 "Far-side Extent (negative)" 20 gvResult4
+    }
+    DialogEntryRow $w "Remanent Magnetization" 20 gvResult5 20
+    DialogEntries [DialogRow $w] 20 {
+        "Remanent Inclination" 20 gvResult6 "Remanent Declination" 20 gvResult7
+    }
+    DialogButtons $w gvResult8
+    DialogShow $w gvResult8 [dialog_info $w].r1.e1
+}
+
+# Choices shared by the depth methods.
+set DialogSheet2 {
+    "magnetic sheet or density line" 1 "magnetic contact or density sheet" 0
+}
+set DialogSheet3 [concat $DialogSheet2 {both 2}]
+
+proc mswdlg {} {
+    global DialogSheet2
+    set w [DialogBegin "Multi-Source Werner Solutions"]
+    DialogRadioRow $w "Window length" 35 gvResult1 {21 0 43 1 87 2 175 3 351 4}
+    DialogEntryRow $w "Clustering radius as a percent of depth" 35 gvResult2 20
+    DialogEntryRow $w "Minimum number of solutions in a cluster" 35 gvResult3 20
+    DialogRadioRow $w "Number of sources" 35 gvResult4 {
+        1 1 2 2 3 3 4 4 5 5 6 6 7 7 8 8 9 9 10 10
+    }
+    DialogRadioRow $w "Solution type" 35 gvResult6 $DialogSheet2 1
+    DialogRadioRow $w "Plot individual solutions?" 35 gvResult7 {yes 1 no 0}
+    DialogButtons $w gvResult8
+    DialogShow $w gvResult8
+}
+
+proc exteuldlg {} {
+    global DialogSheet3
+    set w [DialogBegin "Extended Euler Solutions"]
+    DialogRadioRow $w "Solution type" 20 gvResult1 $DialogSheet3 1
+    DialogEntryRow $w "Window length (5 - 51)" 35 gvResult2 20
+    DialogEntryRow $w "Maximum depth error as a percent" 35 gvResult3 20
+    DialogEntryRow $w "Clustering radius" 35 gvResult4 20
+    DialogEntryRow $w "Minimum number of solutions in a cluster" 35 gvResult5 20
+    DialogRadioRow $w "Plot individual solutions?" 35 gvResult6 {yes 1 no 0}
+    DialogButtons $w gvResult7
+    DialogShow $w gvResult7
+}
+
+proc eulerdlg {} {
+    set w [DialogBegin "Euler Solutions"]
+    DialogRadioRow $w "Specify Euler Dimension?" 35 gvResult1 {yes 3 no 4}
+    DialogEntryRow $w "Euler Dimension" 35 gvResult2 20
+    DialogEntryRow $w "Window Length (5 - 51)" 35 gvResult3 20
+    DialogEntryRow $w "Tolerance (zero for all solutions)" 35 gvResult4 20
+    DialogButtons $w gvResult5
+    DialogShow $w gvResult5
+}
+
+proc ansigdlg {} {
+    global DialogSheet3
+    set w [DialogBegin "Analytic Signal Solutions"]
+    DialogRadioRow $w "Plot curves?" 20 gvResult1 {yes 3 no 4}
+    DialogRadioRow $w "Solution type" 20 gvResult3 $DialogSheet3 1
+    set row [DialogEntryRow $w "Window length (3 - 51)" 20 gvResult2 20]
+    DialogEntryRow $w "Minimum amplitude" 20 gvResult4 20
+    DialogButtons $w gvResult5
+    set ::gvResult2 " "
+    DialogShow $w gvResult5 $row.e1
+}
+
+proc hgraddlg {} {
+    set w [DialogBegin "Horizontal Gradient Solutions"]
+    DialogRadioRow $w "Plot curves?" 20 gvResult1 {yes 3 no 4}
+    set row [DialogEntryRow $w "Window Length (3 - 51)" 20 gvResult2 20]
+    DialogButtons $w gvResult5
+    set ::gvResult2 " "
+    DialogShow $w gvResult5 $row.e1
+}
+
+proc locwavdlg {} {
+    set w [DialogBegin "Local Wavenumber Solutions"]
+    DialogRadioRow $w "Plot local wavenumber curve?" 25 gvResult1 {yes 3 no 4}
+    DialogRadioRow $w "Plot local depth curve?" 25 gvResult2 {yes 3 no 4}
+    set row [DialogEntryRow $w "Window Length (3 - 51)" 25 gvResult3 20]
+    DialogButtons $w gvResult5
+    set ::gvResult3 " "
+    DialogShow $w gvResult5 $row.e1
+}
+
+proc autocordlg {} {
+    set w [DialogBegin "Autocorrelation Solutions"]
+    DialogLabel [DialogRow $w].l1 "Min               Max     " 50
+    set row [DialogRow $w]
+    DialogEntries $row 10 {"Window Length" 30 gvResult1}
+    entry $row.e2 -width 10 -textvariable gvResult2
+    pack $row.e2 -side left -padx 4
+    DialogEntryRow $w "Convergence for primary depths" 30 gvResult3 10
+    DialogEntryRow $w "Convergence for secondary depths" 30 gvResult4 10
+    DialogEntryRow $w "Subsampling factor" 30 gvResult5 10
+    DialogRadioRow $w "Plot curves?" 30 gvResult6 {yes 1 no 0}
+    DialogButtons $w gvResult7
+    DialogShow $w gvResult7 $row.e1
+}
+
+proc wernerdlg {} {
+    set w [DialogBegin "Werner Solutions"]
+    DialogEntryRow $w "Degree of interference polynomial" 30 gvResult1 10
+    set row [DialogEntryRow $w "Clustering radius as a percent of depth" 30 gvResult2 10]
+    DialogRadioRow $w "Plot individual solutions?" 30 gvResult3 {yes 1 no 0}
+    DialogButtons $w gvResult4
+    DialogShow $w gvResult4 $row.e1
+}
 
 
 # ---------------------------------------------------------------------------
