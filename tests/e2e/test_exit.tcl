@@ -4,14 +4,6 @@
 # file only when allowed, and reporting what it wrote on the console.
 source [file join [file dirname [info script]] driver.tcl]
 
-# Answers the start-up dialog: {number value ...} over the defaults of a run
-# with flat dummy profiles.
-proc startup {{values {}}} {
-    set answer [dict merge {1 {} 4 {} 5 {} 6 0 7 1 8 50 9 0 10 0 11 b} $values]
-    e2e::answer_dialog $answer 20
-    e2e::wait_window .f.c
-}
-
 # Presses Exit and returns what its question box shows: title, text, the
 # labels of its buttons and which one is the default.
 proc exitquestion {} {
@@ -61,7 +53,7 @@ proc checkprofile {written source} {
 }
 
 e2e::start
-startup
+e2e::startup
 
 e2e::test "the question is a Yes No box with Yes the default" {
     e2e::expect {Quarne {Do you really want to exit?} {Yes No} 0} [exitquestion]
@@ -86,7 +78,7 @@ e2e::test "with nothing to write Yes ends the program at once with an empty cons
 
 e2e::test "a new model is written without asking" {
     e2e::start
-    startup
+    e2e::startup
     e2e::invoke .f.bf5.b501
     e2e::expect {New Model File} [e2e::answer_dialog {1 survey.mod}]
     e2e::expect 1 [e2e::workfile_exists survey.mod]
@@ -99,7 +91,7 @@ e2e::test "a new model is written without asking" {
 
 e2e::test "calculated and derived profiles on request, an existing file only when allowed" {
     e2e::start -files [concat [examplefiles] [list hcalc.out "an earlier profile\n"]]
-    startup {1 quarne.prm}
+    e2e::startup {1 quarne.prm}
     # The model of the example, its calculated fields, and the reduction to
     # the pole (the command file gives the Earth's field).
     e2e::invoke .f.bf5.b502
@@ -127,7 +119,7 @@ e2e::test "calculated and derived profiles on request, an existing file only whe
 
     # The program reads the files back as profiles.
     e2e::start -dir [e2e::dir]
-    startup {4 rcalc.out 5 gcalc.out}
+    e2e::startup {4 rcalc.out 5 gcalc.out}
     e2e::expect {Quarne - rcalc.out} [e2e::title]
     e2e::expect 0 [e2e::send {winfo exists .msg}] "no message"
 }

@@ -10,8 +10,7 @@ foreach f {quarne.prm magnetic.mag gravity.grv} {
     lappend files $f [e2e::source_file examples/$f]
 }
 e2e::start -files $files
-e2e::answer_dialog {1 quarne.prm 4 {} 5 {} 11 b} 20
-e2e::wait_window .f.c
+e2e::startup {1 quarne.prm}
 
 e2e::test "before any depth run there is nothing to save" {
     e2e::invoke .f.bf4.b408
