@@ -288,6 +288,35 @@ proc e2e::drag {x1 y1 x2 y2 {steps 5} {widget .f.c} {handle ""}} {
     }} $widget $x1 $y1 $x2 $y2 $steps] $handle
 }
 
+# Answers the start-up dialog as a user would: its fields (the result
+# variables gvResult1 ... gvResult11) get the given values over the defaults,
+# flat dummy profiles of both kinds (code 10, 50 samples from 0 every 1 at
+# altitude 0), then OK; and waits until the main window shows. answers is a
+# dict of field number and value, e.g. {1 quarne.prm} for a command file.
+# Returns 1, or 0 when the GUI script has no start-up dialog (the main window
+# is then shown as a desktop would).
+proc e2e::startup {{answers {}} {handle ""}} {
+    if {[send {llength [info procs quarnedlg]} $handle] == 0} {
+        send {wm deiconify .} $handle
+        wait_window .f.c 20 $handle
+        return 0
+    }
+    wait_until {expr {[grab current .] ne ""}} 30 $handle
+    set dialog [send {grab current .} $handle]
+    set values [dict merge {1 {} 2 10 3 1 4 {} 5 {} 6 0 7 1 8 50 9 0 10 0 11 b} $answers]
+    dict for {i v} $values { send [list set ::gvResult$i $v] $handle }
+    set ok [send [list apply {{c} {
+        foreach b [winfo children $c] {
+            if {[winfo class $b] eq "Button" && [$b cget -text] eq "OK"} { return $b }
+        }
+    }} $dialog.controls] $handle]
+    if {$ok eq ""} { error "the start-up dialog $dialog has no OK button" }
+    invoke $ok $handle
+    wait_window .f.c 60 $handle
+    wait_until {expr {[grab current .] eq ""}} 60 $handle
+    return 1
+}
+
 # Answers whatever the program waits for the way a user who declines would,
 # and returns what it did ("" when nothing waits): a message box's Cancel, No
 # or OK; a dialog's Cancel (else No, Close, OK); None in the profile

@@ -2,7 +2,7 @@
 # succeeds with an empty result, GvResults checks its arguments, and the
 # three view commands switch command echoing off.
 #
-# Each command is run with no data loaded, and whatever its operation then
+# Each command is run on flat dummy profiles, and whatever its operation then
 # asks (a message box, a dialog, a profile selection, a pick) is declined as
 # a user would; the command must still succeed with an empty result. GvExit
 # and GvStart1 are left out: declining them ends the program.
@@ -25,10 +25,7 @@ proc run_to_end {command} {
 }
 
 e2e::start
-# The plot set-up shows the main window after the start-up dialog; here the
-# window is shown at once so that the canvas takes the declining clicks.
-e2e::send {wm deiconify .}
-e2e::wait_until {winfo ismapped .f.c}
+e2e::startup
 
 e2e::test "the 34 application commands exist" {
     e2e::expect 34 [llength $table] "table"
@@ -62,6 +59,15 @@ e2e::test "Reset and Window switch command echoing off" {
         run_to_end $command
         e2e::expect 0 [e2e::send {set Et_EvalTrace}] $command
     }
+}
+
+e2e::test "the start-up command switches command echoing off first" {
+    # In a program of its own: the start-up may end the program when declined.
+    set other [e2e::start]
+    e2e::send {set Et_EvalTrace 1}
+    e2e::post GvStart1
+    e2e::wait_until {expr {!$Et_EvalTrace}} 20 $other
+    e2e::stop $other
 }
 
 e2e::finish

@@ -7,6 +7,7 @@ source [file join [file dirname [info script]] driver.tcl]
 
 set other [e2e::tempdir]
 set main [e2e::start -args [list $other 12]]
+e2e::startup
 
 e2e::test "the command line is published" {
     e2e::expect [list $other 12] [e2e::send {set argv}]
@@ -24,8 +25,10 @@ e2e::test "without arguments argv is empty" {
 }
 
 e2e::test "destroying the main window ends the program with status 0" {
-    e2e::expect_match {*if {"%W"=="."} exit*} [e2e::send {bind . <Destroy>}]
+    # The binding comes with the event loop, after the GUI script's start-up.
     set victim [e2e::start]
+    e2e::startup
+    e2e::expect_match {*if {"%W"=="."} exit*} [e2e::send {bind . <Destroy>}]
     e2e::post {destroy .}
     e2e::expect 0 [e2e::wait_exit 20 $victim]
 }

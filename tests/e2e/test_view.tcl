@@ -39,6 +39,17 @@ proc picture {} {
     }
 }
 
+# How many items of the picture now differ, place by place, from a picture
+# taken before (a short answer for the log: a picture is thousands of items).
+proc changes {before} {
+    set now [picture]
+    set n 0
+    foreach a $before b $now {
+        if {$a ne $b} { incr n }
+    }
+    return $n
+}
+
 # Diamonds (polygons) outlined in a colour: {x y} of each one's centre.
 proc diamonds {pic colour} {
     set r {}
@@ -79,6 +90,8 @@ proc windowbox {x1 y1 x2 y2} {
     e2e::wait_until {expr {[llength [.f.c find all]] > 1000}} 30
 }
 
+# Temporary linework, as a depth run or a calculation leaves it, drawn here
+# straight onto the canvas.
 proc redline {} {
     e2e::send {.f.c create line 20 30 400 300 -fill red}
     e2e::send {.f.c create oval 100 300 110 310 -outline cyan}
@@ -89,9 +102,9 @@ set start [picture]
 
 e2e::test "Clear removes temporary linework and keeps the profiles and altitudes" {
     redline
-    e2e::expect 0 [expr {[picture] eq $start}] "temporary items drawn"
+    e2e::expect 1 [expr {[changes $start] > 0}] "temporary items drawn"
     press .f.bf1.b106
-    e2e::expect $start [picture] "picture after Clear"
+    e2e::expect 0 [changes $start] "picture after Clear: changed items"
     e2e::expect 602 [llength [diamonds $start DarkOrange1]] "magnetic diamonds"
     e2e::expect 402 [llength [diamonds $start DeepSkyBlue]] "gravity diamonds"
 }
@@ -124,7 +137,7 @@ e2e::test "Window via the rubber band zooms to the box and puts its top at the s
 
 e2e::test "Reset returns exactly to the start-up picture" {
     press .f.bf1.b104
-    e2e::expect $start [picture] "picture after Reset"
+    e2e::expect 0 [changes $start] "picture after Reset: changed items"
 }
 
 e2e::test "a window box over one gravity sample shows -10 to 10" {
@@ -145,19 +158,58 @@ e2e::test "a window box over one gravity sample shows -10 to 10" {
     e2e::expect 1 $low "label -10 at the bottom of the profile window"
     e2e::expect 1 $high "label 10 at the top of the profile window"
     press .f.bf1.b104
-    e2e::expect $start [picture] "picture after Reset"
+    e2e::expect 0 [changes $start] "picture after Reset: changed items"
 }
 
-e2e::test "ClrProf from the profile menu keeps the observed profiles" {
-    e2e::invoke .f.bf1.b101
-    e2e::wait_until {winfo ismapped .f.bf2}
+# Line segments of a colour on the canvas.
+proc segments {colour} {
+    e2e::send [list apply {{c} {
+        set n 0
+        foreach i [.f.c find all] {
+            if {[.f.c type $i] eq "line" && [.f.c itemcget $i -fill] eq $c} { incr n }
+        }
+        return $n
+    }} $colour]
+}
+
+proc wait_segments {colour count} {
+    set deadline [expr {[clock seconds] + 30}]
+    while {[segments $colour] != $count} {
+        if {[clock seconds] > $deadline} { error "no $count $colour segments" }
+        e2e::pause 50
+    }
+}
+
+proc menu {button frame} {
+    e2e::invoke $button
+    e2e::wait_until [list winfo ismapped $frame]
+}
+
+e2e::test "derived profiles stay through Clear and Window; ClrProf removes them for good" {
+    # The command file gives the Earth's field, so neither button asks for it.
+    menu .f.bf1.b101 .f.bf2
+    e2e::invoke .f.bf2.b202
+    wait_segments DeepPink 300
+    e2e::invoke .f.bf2.b204
+    wait_segments purple 300
+    menu .f.bf2.b208 .f.bf1
+    redline
+    press .f.bf1.b106
+    e2e::expect 0 [segments red] "temporary line after Clear"
+    e2e::expect 300 [segments DeepPink] "reduced to pole after Clear"
+    e2e::expect 300 [segments purple] "pseudogravity after Clear"
+    windowbox 200 250 400 330
+    e2e::expect 300 [segments DeepPink] "reduced to pole after Window"
+    press .f.bf1.b104
+    e2e::expect 300 [segments purple] "pseudogravity after Reset"
+
+    menu .f.bf1.b101 .f.bf2
     redline
     press .f.bf2.b206
-    e2e::expect $start [picture] "picture after ClrProf"
+    e2e::expect 0 [changes $start] "picture after ClrProf: changed items"
     press .f.bf2.b207
-    e2e::expect $start [picture] "picture after a later Clear"
-    e2e::invoke .f.bf2.b208
-    e2e::wait_until {winfo ismapped .f.bf1}
+    e2e::expect 0 [changes $start] "picture after a later Clear: changed items"
+    menu .f.bf2.b208 .f.bf1
 }
 
 e2e::finish
