@@ -56,23 +56,16 @@ proc e2e::tempdir {} {
 }
 
 # e2e::start ?-args list? ?-files {name text ...}? ?-dir path? ?-wait seconds?
-#            ?-exe path? ?-limit seconds? ?-startup aside|dialog?
+#            ?-exe path? ?-limit seconds?
 # Starts the program with the given arguments in a fresh working directory
 # (or -dir), after writing the given files there, and waits until its
 # interpreter answers. Returns a handle and makes it current.
-# The program first waits in its start-up dialog. With -startup aside (the
-# default) the dialog is answered with no answer at all (its OK/Cancel
-# variable written 0, without Cancel's end of the program), so the start-up
-# returns at once and the program waits in its event loop with the main
-# window hidden, nothing drawn and no dialog, as scenarios about the main
-# window want it; with -startup dialog the dialog stays up to be answered.
 proc e2e::start {args} {
     variable exe
     variable runs
     variable current
     variable limit
-    set opt [dict merge [dict create -args {} -files {} -dir "" -wait 30 -exe $exe \
-        -limit $limit -startup aside] $args]
+    set opt [dict merge [dict create -args {} -files {} -dir "" -wait 30 -exe $exe -limit $limit] $args]
     set program [dict get $opt -exe]
     if {$program eq "" || ![file executable $program]} {
         error "no program to test: give its path as the scenario's argument or in QUARNE"
@@ -123,34 +116,7 @@ proc e2e::start {args} {
         pause 50
     }
     catch {dict set state($handle) pid [string trim [readfile [file join $meta pid]]]}
-    if {[dict get $opt -startup] eq "aside"} {
-        startup_aside $handle $deadline
-    }
     return $handle
-}
-
-# Sets the start-up dialog aside once it waits (holds the grab) and waits
-# until its window is gone. Anything else that takes the grab first (a
-# message box about the command line) is left alone, and so is a program
-# that ends.
-proc e2e::startup_aside {handle deadline} {
-    set probe {
-        if {[winfo exists .dialog1] && [wm title .dialog1] eq "Quarne"} {
-            if {[grab current .] eq ".dialog1"} {
-                set ::gvResult12 0
-            }
-            list wait
-        } elseif {[grab current .] eq "" && ![info exists ::gvResult12]} {
-            list wait
-        } else {
-            list done
-        }
-    }
-    while {[clock milliseconds] < $deadline} {
-        if {![running $handle]} return
-        if {![catch {::send $handle $probe} r] && $r eq "done"} return
-        after 50
-    }
 }
 
 # Handle of the current program, or the given one.
