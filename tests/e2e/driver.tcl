@@ -56,16 +56,23 @@ proc e2e::tempdir {} {
 }
 
 # e2e::start ?-args list? ?-files {name text ...}? ?-dir path? ?-wait seconds?
-#            ?-exe path? ?-limit seconds?
+#            ?-exe path? ?-limit seconds? ?-startup aside|dialog?
 # Starts the program with the given arguments in a fresh working directory
 # (or -dir), after writing the given files there, and waits until its
 # interpreter answers. Returns a handle and makes it current.
+# The program first waits in its start-up dialog. With -startup aside (the
+# default) the dialog is answered with no answer at all (its OK/Cancel
+# variable written 0, without Cancel's end of the program), so the start-up
+# returns at once and the program waits in its event loop with the main
+# window hidden, nothing drawn and no dialog, as scenarios about the main
+# window want it; with -startup dialog the dialog stays up to be answered.
 proc e2e::start {args} {
     variable exe
     variable runs
     variable current
     variable limit
-    set opt [dict merge [dict create -args {} -files {} -dir "" -wait 30 -exe $exe -limit $limit] $args]
+    set opt [dict merge [dict create -args {} -files {} -dir "" -wait 30 -exe $exe \
+        -limit $limit -startup aside] $args]
     set program [dict get $opt -exe]
     if {$program eq "" || ![file executable $program]} {
         error "no program to test: give its path as the scenario's argument or in QUARNE"
@@ -116,7 +123,34 @@ proc e2e::start {args} {
         pause 50
     }
     catch {dict set state($handle) pid [string trim [readfile [file join $meta pid]]]}
+    if {[dict get $opt -startup] eq "aside"} {
+        startup_aside $handle $deadline
+    }
     return $handle
+}
+
+# Sets the start-up dialog aside once it waits (holds the grab) and waits
+# until its window is gone. Anything else that takes the grab first (a
+# message box about the command line) is left alone, and so is a program
+# that ends.
+proc e2e::startup_aside {handle deadline} {
+    set probe {
+        if {[winfo exists .dialog1] && [wm title .dialog1] eq "Quarne"} {
+            if {[grab current .] eq ".dialog1"} {
+                set ::gvResult12 0
+            }
+            list wait
+        } elseif {[grab current .] eq "" && ![info exists ::gvResult12]} {
+            list wait
+        } else {
+            list done
+        }
+    }
+    while {[clock milliseconds] < $deadline} {
+        if {![running $handle]} return
+        if {![catch {::send $handle $probe} r] && $r eq "done"} return
+        after 50
+    }
 }
 
 # Handle of the current program, or the given one.
@@ -241,6 +275,42 @@ proc e2e::post_errors {{handle ""}} {
     send {set e [expr {[info exists ::e2e_posterrors] ? $::e2e_posterrors : {}}]
           set ::e2e_posterrors {}
           set e} $handle
+}
+
+# Answers the next dialog of the GUI script (a .dialogN window holding the
+# grab): sets the gvResult variables given as {number value ...}, presses OK
+# and waits until that window is gone. Returns the dialog's title.
+proc e2e::answer_dialog {{values {}} {seconds 10} {handle ""}} {
+    wait_until {string match .dialog* [grab current .]} $seconds $handle
+    set w [send {grab current .} $handle]
+    set id [send [list winfo id $w] $handle]
+    set title [send [list wm title $w] $handle]
+    post [list apply {{w values} {
+        foreach {i v} $values { set ::gvResult$i $v }
+        [dialog_controls $w].ok invoke
+    }} $w $values] $handle
+    wait_until [list expr "!\[winfo exists $w\] || \[winfo id $w\] ne {$id}"] $seconds $handle
+    return $title
+}
+
+# Answers the next message box (.msg holding the grab) with the button of
+# the given label and returns the box's text; with wait 1 it returns once
+# the box is gone (0 for an answer that ends the program).
+proc e2e::answer_box {label {wait 1} {seconds 10} {handle ""}} {
+    wait_until {expr {[grab current .] eq ".msg"}} $seconds $handle
+    set id [send {winfo id .msg} $handle]
+    set text [send {.msg.msg cget -text} $handle]
+    set button [send [list apply {{label} {
+        for {set i 0} {[winfo exists .msg.button$i]} {incr i} {
+            if {[.msg.button$i cget -text] eq $label} { return .msg.button$i }
+        }
+    }} $label] $handle]
+    if {$button eq ""} { error "the box \"$text\" has no button $label" }
+    post [list $button invoke] $handle
+    if {$wait} {
+        wait_until [list expr "!\[winfo exists .msg\] || \[winfo id .msg\] ne {$id}"] $seconds $handle
+    }
+    return $text
 }
 
 # Polls a condition (a script evaluated in the program) until it is true.
