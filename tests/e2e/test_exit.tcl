@@ -3,37 +3,9 @@
 # calculated or derived profiles), closing quarne.dep.
 source [file join [file dirname [info script]] driver.tcl]
 
-# Starts a script from the program's event loop, so that the program goes on
-# answering the driver while the script waits in a message box.
-proc later {script} {
-    e2e::send [list after 0 $script]
-}
-
-# Answers the start-up dialog, when the GUI script has one, with flat dummy
-# profiles; without it the start-up ends at once and the window stays
-# withdrawn, so it is shown here as a desktop would. True when the start-up
-# ran.
-proc startup {} {
-    if {[e2e::send {llength [info procs quarnedlg]}] == 0} {
-        e2e::send {wm deiconify .}
-        e2e::wait_window .f.c
-        return 0
-    }
-    e2e::wait_until {expr {[grab current .] ne ""}} 20
-    e2e::send {
-        foreach {i v} {1 {} 2 10 3 1 4 {} 5 {} 6 0 7 1 8 50 9 0 10 0 11 b} {
-            set ::gvResult$i $v
-        }
-        set ::gvResult12 1
-    }
-    e2e::wait_window .f.c
-    e2e::wait_until {expr {[grab current .] eq ""}}
-    return 1
-}
-
 # Presses Exit and waits for its question; returns what the box shows.
 proc exitquestion {} {
-    later {.f.bf1.b107 invoke}
+    e2e::post {.f.bf1.b107 invoke}
     e2e::wait_window .msg
     e2e::wait_until {expr {[grab current .] eq ".msg"}}
     e2e::send {list [wm title .msg] [.msg.msg cget -text] [.msg.button0 cget -text] \
@@ -42,11 +14,11 @@ proc exitquestion {} {
 }
 
 e2e::start
-set started [startup]
+e2e::startup
 
 e2e::test "the question is a Yes No box with Yes the default" {
     e2e::expect {Quarne {Do you really want to exit?} Yes No 0 active} [exitquestion]
-    later {.msg.button1 invoke}
+    e2e::post {.msg.button1 invoke}
 }
 
 e2e::test "No returns to the program" {
@@ -54,20 +26,17 @@ e2e::test "No returns to the program" {
     e2e::expect 1 [e2e::running]
     e2e::expect {.f.c .f.bf1} [e2e::send {pack slaves .f}]
     e2e::expect 1 [e2e::send {winfo ismapped .f.bf1.b107}]
-    if {$::started} {
-        e2e::expect 1 [llength [split [string trim [e2e::workfile quarne.dep]] \n]] "quarne.dep holds its header"
-    }
+    e2e::expect {} [e2e::post_errors] "errors of Exit and No"
+    e2e::expect 1 [llength [split [string trim [e2e::workfile quarne.dep]] \n]] "quarne.dep holds its header"
 }
 
 e2e::test "Yes ends the program with status 0 after an empty console line" {
     exitquestion
-    later {.msg.button0 invoke}
+    e2e::post {.msg.button0 invoke}
     e2e::expect 0 [e2e::wait_exit 20]
     e2e::expect "\n" [e2e::stdout]
-    if {$::started} {
-        e2e::expect_match "*X*Y*dist*elev*depth*function*OMstrike*OMdip*GMSdip*physprop*si*index*method*source*target\n" \
-            [e2e::workfile quarne.dep] "quarne.dep closed with its header"
-    }
+    e2e::expect_match "*X*Y*dist*elev*depth*function*OMstrike*OMdip*GMSdip*physprop*si*index*method*source*target\n" \
+        [e2e::workfile quarne.dep] "quarne.dep closed with its header"
 }
 
 e2e::finish
