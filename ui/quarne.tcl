@@ -497,7 +497,9 @@ proc quarnedlg {} {
     DialogEntries [DialogRow $w] 10 {Magalt 16 gvResult9 Grvalt 5 gvResult10}
     DialogRadioRow $w "Mode" 16 gvResult11 {mag m grav g both b}
 
-    DialogButtons $w gvResult12 {destroy .}
+    # Cancel ends the program. The host's own end-of-program binding on the
+    # main window is made only after the start-up, so the end is explicit.
+    DialogButtons $w gvResult12 {destroy .; exit}
     set c [dialog_controls $w]
     button $c.help -text "Help" -command [list quarnedlgHelp $w]
     pack $c.help -side left -padx 4 -pady 4 -expand yes

@@ -251,6 +251,42 @@ proc e2e::post_errors {{handle ""}} {
           set e} $handle
 }
 
+# Answers the next dialog of the GUI script (a .dialogN window holding the
+# grab): sets the gvResult variables given as {number value ...}, presses OK
+# and waits until that window is gone. Returns the dialog's title.
+proc e2e::answer_dialog {{values {}} {seconds 10} {handle ""}} {
+    wait_until {string match .dialog* [grab current .]} $seconds $handle
+    set w [send {grab current .} $handle]
+    set id [send [list winfo id $w] $handle]
+    set title [send [list wm title $w] $handle]
+    post [list apply {{w values} {
+        foreach {i v} $values { set ::gvResult$i $v }
+        [dialog_controls $w].ok invoke
+    }} $w $values] $handle
+    wait_until [list expr "!\[winfo exists $w\] || \[winfo id $w\] ne {$id}"] $seconds $handle
+    return $title
+}
+
+# Answers the next message box (.msg holding the grab) with the button of
+# the given label and returns the box's text; with wait 1 it returns once
+# the box is gone (0 for an answer that ends the program).
+proc e2e::answer_box {label {wait 1} {seconds 10} {handle ""}} {
+    wait_until {expr {[grab current .] eq ".msg"}} $seconds $handle
+    set id [send {winfo id .msg} $handle]
+    set text [send {.msg.msg cget -text} $handle]
+    set button [send [list apply {{label} {
+        for {set i 0} {[winfo exists .msg.button$i]} {incr i} {
+            if {[.msg.button$i cget -text] eq $label} { return .msg.button$i }
+        }
+    }} $label] $handle]
+    if {$button eq ""} { error "the box \"$text\" has no button $label" }
+    post [list $button invoke] $handle
+    if {$wait} {
+        wait_until [list expr "!\[winfo exists .msg\] || \[winfo id .msg\] ne {$id}"] $seconds $handle
+    }
+    return $text
+}
+
 # Polls a condition (a script evaluated in the program) until it is true.
 proc e2e::wait_until {condition {seconds 10} {handle ""}} {
     set deadline [expr {[clock milliseconds] + 1000 * $seconds}]
@@ -490,20 +526,22 @@ proc e2e::finish {} {
 # Answers the start-up dialog as a user would once it holds the grab: each
 # field gets its value (an entry's text, or the radio button whose text or
 # value it is is clicked), then OK is pressed. A field is named by the first
-# word of its label in lower case: command, iplotr, background, magnetic,
-# gravity, startx, delx, nobs, magalt, grvalt, mode. The answer is flat dummy
-# profiles of both kinds (no files, mode b, Startx 0, Delx 1, Nobs 50, Magalt
-# 0, Grvalt 0) with the given fields in place of these; the canvas code and
-# background stay as the dialog shows them unless given. Returns once the
-# main window is shown and no window holds the grab; a message box or other
-# window taking the grab instead (a refused answer) is an error.
+# word of its label in lower case (command, iplotr, background, magnetic,
+# gravity, startx, delx, nobs, magalt, grvalt, mode) or by the number of its
+# result variable (1 for gvResult1, the command file); the pairs may also be
+# given as one list. The answer is flat dummy profiles of both kinds (no
+# files, mode b, Startx 0, Delx 1, Nobs 50, Magalt 0, Grvalt 0) with the
+# given fields in place of these; the canvas code and background stay as the
+# dialog shows them unless given. Returns 1 once the main window is shown and
+# no window holds the grab; a message box or other window taking the grab
+# instead (a refused answer) is an error.
 proc e2e::startup {args} {
+    if {[llength $args] == 1} { set args [lindex $args 0] }
     if {[llength $args] % 2} { error "usage: e2e::startup ?name value ...? ?-handle h?" }
     set handle ""
-    set answers [dict create command {} magnetic {} gravity {} \
-        startx 0 delx 1 nobs 50 magalt 0 grvalt 0 mode b]
+    set given {}
     foreach {name value} $args {
-        if {$name eq "-handle"} { set handle $value } else { dict set answers $name $value }
+        if {$name eq "-handle"} { set handle $value } else { lappend given $name $value }
     }
     set handle [run $handle]
     wait_until {expr {[grab current .] ne ""}} 30 $handle
@@ -511,7 +549,8 @@ proc e2e::startup {args} {
     if {[set title [send [list wm title $dialog] $handle]] ne "Quarne"} {
         error "the window holding the grab is \"$title\" ($dialog), not the start-up dialog"
     }
-    # Label, then the entry or radio group it names, row by row.
+    # Label, then the entry or radio group it names, row by row: name, kind,
+    # variable and, for a radio group, its buttons with their texts and values.
     set fields [send [list apply {{info} {
         set fields {}
         foreach row [pack slaves $info] {
@@ -520,17 +559,23 @@ proc e2e::startup {args} {
                 switch -- [winfo class $w] {
                     Label { set name [string tolower [lindex [split [$w cget -text]] 0]] }
                     Entry {
-                        if {$name ne ""} { dict set fields $name [list entry [$w cget -textvariable]] }
+                        if {$name ne ""} {
+                            dict set fields $name [list entry [$w cget -textvariable] {}]
+                        }
                         set name ""
                     }
                     Frame {
                         set choices {}
+                        set var ""
                         foreach b [winfo children $w] {
                             if {[winfo class $b] eq "Radiobutton"} {
                                 lappend choices $b [$b cget -text] [$b cget -value]
+                                set var [$b cget -variable]
                             }
                         }
-                        if {$name ne "" && [llength $choices]} { dict set fields $name [list radio $choices] }
+                        if {$name ne "" && [llength $choices]} {
+                            dict set fields $name [list radio $var $choices]
+                        }
                         set name ""
                     }
                 }
@@ -538,21 +583,31 @@ proc e2e::startup {args} {
         }
         return $fields
     }} $dialog.info] $handle]
-    dict for {name value} $answers {
+    set byNumber {}
+    dict for {name field} $fields {
+        if {[regexp {^(?:::)?gvResult(\d+)$} [lindex $field 1] -> n]} { dict set byNumber $n $name }
+    }
+    set answers [dict create command {} magnetic {} gravity {} \
+        startx 0 delx 1 nobs 50 magalt 0 grvalt 0 mode b]
+    foreach {name value} $given {
+        if {[dict exists $byNumber $name]} { set name [dict get $byNumber $name] }
         if {![dict exists $fields $name]} {
-            error "the start-up dialog has no field \"$name\"; it has [dict keys $fields]"
+            error "the start-up dialog has no field \"$name\"; it has [dict keys $fields] (variables [dict keys $byNumber])"
         }
-        lassign [dict get $fields $name] kind target
+        dict set answers $name $value
+    }
+    dict for {name value} $answers {
+        lassign [dict get $fields $name] kind var choices
         if {$kind eq "entry"} {
-            send [list set ::$target $value] $handle
+            send [list set ::$var $value] $handle
             continue
         }
         set button ""
-        foreach {b text v} $target {
+        foreach {b text v} $choices {
             if {$value eq $text || $value eq $v} { set button $b; break }
         }
         if {$button eq ""} {
-            error "the start-up dialog offers no \"$value\" for $name (text and value: [lmap {b t v} $target {list $t $v}])"
+            error "the start-up dialog offers no \"$value\" for $name (text and value: [lmap {b t v} $choices {list $t $v}])"
         }
         send [list $button invoke] $handle
     }
@@ -571,7 +626,7 @@ proc e2e::startup {args} {
         }
         if {![catch {send {list [winfo viewable .f.c] [grab current .]} $handle} state]} {
             lassign $state shown holder
-            if {$shown && $holder eq ""} return
+            if {$shown && $holder eq ""} { return 1 }
             if {$holder ni [list "" $dialog]} {
                 set what [send [list apply {{w} {
                     set text ""

@@ -254,14 +254,17 @@ TEST_F(Exit, AnExistingFileIsOverwrittenOnlyWhenAllowed) {
 }
 
 TEST_F(Exit, AFileThatCannotBeWrittenIsReportedAndTheOthersWritten) {
+  // A folder and a pipe (which must not make the exit wait for a reader).
   profiles();
-  switch_.irmag = switch_.ipgrv = 1;
+  switch_.irmag = switch_.ipmag = switch_.ipgrv = 1;
   ASSERT_EQ(::mkdir("rcalc.out", 0777), 0);
-  answers({"Yes", "Yes", "Yes"});
+  ASSERT_EQ(::mkfifo("pmcalc.out", 0666), 0);
+  answers({"Yes", "Yes", "Yes", "OK", "Yes"});
   EXPECT_EQ(run(), "\n pseudogravity profile written to pgcalc.out\n\n");
   const std::vector<std::string> expected = {
-      "Do you really want to exit?", "output calculated profiles?",
-      "rcalc.out exists, OK to overwrite?", "rcalc.out cannot be written."};
+      "Do you really want to exit?",        "output calculated profiles?",
+      "rcalc.out exists, OK to overwrite?", "rcalc.out cannot be written.",
+      "pmcalc.out exists, OK to overwrite?", "pmcalc.out cannot be written."};
   EXPECT_EQ(texts(), expected);
   readsback("pgcalc.out", 6, magdata.x, magdata.z, pgrvdata.pg);
 }

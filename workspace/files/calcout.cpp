@@ -2,6 +2,7 @@
 #include "workspace/files/calcout.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -95,7 +96,14 @@ std::FILE* opennew(const CalcFile& file, bool& declined) {
     declined = true;
     return nullptr;
   }
-  return std::fopen(file.name, "w");
+  // Without waiting for a reader, should a pipe bear the name; only a plain
+  // file is written.
+  fd = ::open(file.name, O_WRONLY | O_TRUNC | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st;
+  std::FILE* f = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? ::fdopen(fd, "w") : nullptr;
+  if (f == nullptr) ::close(fd);
+  return f;
 }
 
 bool writelines(std::FILE* f, const Columns& c) {
