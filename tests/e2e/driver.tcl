@@ -644,3 +644,15 @@ proc e2e::startup {args} {
         pause 50
     }
 }
+
+# ------------------------------------------------------------- sanitizers
+
+# A sanitizer build reports leaks at exit through the exit status; the
+# started programs leave out those of the libraries listed in lsan.supp.
+apply {{} {
+    set options suppressions=[file join $::e2e::sourceDir tests e2e lsan.supp]:print_suppressions=0
+    if {[info exists ::env(LSAN_OPTIONS)] && $::env(LSAN_OPTIONS) ne ""} {
+        set options $::env(LSAN_OPTIONS):$options
+    }
+    set ::env(LSAN_OPTIONS) $options
+}}
