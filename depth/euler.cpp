@@ -112,7 +112,7 @@ void euler(float& edim, int mdim, int iwin, float err, int ipen, int n,
            View1<const float> x, View1<const float> z, View1<const float> a,
            View1<const float> dm, View1<const float> xm, View1<const float> ym) {
   if (iwin < 1 || iwin > eulermaxwin || n < iwin || n > maxpts) return;
-  if (mdim != 3 && mdim != 4) return;
+  if ((mdim != 3 && mdim != 4) || iwin <= mdim) return;  // no error estimate
   bool solved = mdim == 4;
 
   // Horizontal derivative by the spline slope at the first interval; the

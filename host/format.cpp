@@ -34,9 +34,9 @@ struct FmtInfo {
   Kind kind;
 };
 
-const char kDecimal[] = "0123456789";
+constexpr char kDecimal[] = "0123456789";
 
-const FmtInfo fmtinfo[] = {
+constexpr FmtInfo fmtinfo[] = {
   {'d', 10, kDecimal, true, nullptr, kInteger},
   {'s', 0, nullptr, false, nullptr, kText},
   {'q', 0, nullptr, false, nullptr, kEscaped},
@@ -60,11 +60,20 @@ const FmtInfo fmtinfo[] = {
   {'\'', 0, nullptr, false, nullptr, kCharLiteral},
 };
 
-const FmtInfo* find_conversion(char c) {
-  for (const FmtInfo& info : fmtinfo) {
-    if (info.conversion == c) return &info;
+// Conversion character to its row (index + 1; 0 for none).
+struct ConversionIndex {
+  unsigned char row[256];
+  constexpr ConversionIndex() : row() {
+    for (unsigned i = 0; i < sizeof fmtinfo / sizeof fmtinfo[0]; i++) {
+      row[static_cast<unsigned char>(fmtinfo[i].conversion)] = static_cast<unsigned char>(i + 1);
+    }
   }
-  return nullptr;
+};
+constexpr ConversionIndex conversionIndex;
+
+const FmtInfo* find_conversion(char c) {
+  unsigned char r = conversionIndex.row[static_cast<unsigned char>(c)];
+  return r ? &fmtinfo[r - 1] : nullptr;
 }
 
 // How %q writes each byte: 0 copy, 1 backslash and three octal digits,

@@ -175,6 +175,7 @@ void editmod() {
   char name[81];
   ifilename(name);
   if (name[0] == '\0' || !mfopen(unit, name)) return fail("error opening model file");
+  if (isworkfile(name)) return fail(kworkfilemsg);
   long line = 0;
   switch (mfscan(unit, line)) {
     case kmfscanok:

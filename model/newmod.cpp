@@ -23,6 +23,10 @@ void newmod() {
 
   char name[81];
   ifilename(name);
+  if (isworkfile(name)) {
+    modmessage(kworkfilemsg);
+    return;
+  }
   const int fd = ::open(name, O_WRONLY | O_CREAT | O_EXCL, 0666);
   if (fd >= 0) {
     ::close(fd);  // stays empty until writemod fills it

@@ -2,7 +2,6 @@
 // the work that builds it replaces its line here with a real definition.
 #include "model/operations.h"
 
-void callcalcdlg() {}
 void callpropdlg() {}
 void callnewcordlg() {}
 void callmovcordlg() {}

@@ -15,6 +15,11 @@
 extern const char* const kcorfile;  // "quarne.cor"
 extern const char* const kbodfile;  // "quarne.bod"
 
+// True when name is (or would be) one of the two work files, which cannot
+// serve as a model file; kworkfilemsg says so.
+bool isworkfile(const char* name);
+extern const char* const kworkfilemsg;
+
 // Corner work file: opened for reading and writing, created when absent.
 bool coropen();
 void corclose();

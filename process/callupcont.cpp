@@ -6,6 +6,7 @@
 #include "host/dialog.h"
 #include "plot/display.h"
 #include "plot/pen.h"
+#include "plot/tdraw.h"
 #include "process/operations.h"
 #include "process/profile_filters.h"
 #include "process/profile_kind.h"
@@ -57,11 +58,13 @@ int upcont(int isor, float zup1, float pcd, float alphad) {
   if (status != process::upcont_ok) return status;
   if (!finite(View1<const float>(co.p, co.n), k.count)) return upcont_overflow;
 
+  tdraw(1);
   ProfileKind old;
   if (switch_.icont > 0 && profilekind(6, old)) drawcontinued(old, kerasepen);
-  // Model drawing back to normal, as after any erase.
+  // Model drawing back to normal, as after the model calculation's erase, so
+  // that the redraws of Window and Reset, which keep the pen, show the model.
+  tdraw(0);
   boxcol.icolor = modelpen;
-  boxcol.icsw = 1;
 
   process::upcont_direction(isor, magxyz.ef(2), magxyz.ef(3), angles.pmaginc, angles.pmagdec,
                             angles.continc, angles.contdec);

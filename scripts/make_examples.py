@@ -142,6 +142,7 @@ def main():
                 " title1='Example: two cylinders and a dipping dyke',\n"
                 " hfile='magnetic.mag',\n"
                 " gfile='gravity.grv',\n"
+                " mfile='example.mod',\n"
                 " efield=%.1f, einc=%.1f, edec=%.1f,\n"
                 " azmuth=%.1f,\n"
                 " vex=1.\n"

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "model/plotmod.h"
 #include "plot/display.h"
 #include "plot/page.h"
 #include "plot/view/overlay.h"
@@ -97,8 +98,7 @@ void section() {
 // The model of the open model file, in the pen boxcol.icolor.
 void openmodel() {
   if (model.iopn <= 0) return;
-  // MODEL DISPLAY CALL SITE: plotmod() of the model display is called here,
-  // and only here, once it is built.
+  plotmod();
 }
 
 // A blank-padded field that does not start with a blank (or a NUL) names a

@@ -35,7 +35,7 @@ set work [e2e::tempdir]
 foreach name {cmd.prm m.mag g.grv} {
     close [open [file join $work $name] w]
 }
-e2e::start -startup dialog -args [list $work 12] -dir $work
+e2e::start -args [list $work 12] -dir $work
 dlg::wait_modal .dialog1
 
 e2e::test "the start-up dialog: title, rows, buttons and form" {
@@ -121,7 +121,7 @@ e2e::test "Cancel ends the program with status 0 and writes nothing" {
 }
 
 e2e::test "closing the start-up dialog ends the program with status 0" {
-    e2e::start -startup dialog
+    e2e::start
     dlg::wait_modal .dialog1
     e2e::expect {10 1 b} [e2e::send {list $gvResult2 $gvResult3 $gvResult11}] "code 10 by default"
     dlg::close .dialog1

@@ -7,18 +7,18 @@
 #include "model/workfiles.h"
 #include "workspace/workspace.h"
 
-struct TestBody {
+struct BodySpec {
   std::vector<int> corners;
   float rho = 0, sus = 0, pl1 = 0, pl2 = 0, rem1 = 0, rem2 = 0, rem3 = 0;
 };
 
-struct TestModel {
+struct ModelSpec {
   std::vector<float> x, z;
-  std::vector<TestBody> bodies;
+  std::vector<BodySpec> bodies;
 };
 
 // Puts the model into the workspace areas (packed lists), without files.
-inline void setmodel(const TestModel& m) {
+inline void setmodel(const ModelSpec& m) {
   model.ncor = static_cast<int>(m.x.size());
   model.nbod = static_cast<int>(m.bodies.size());
   for (int k = 1; k <= model.ncor; ++k) {
@@ -27,7 +27,7 @@ inline void setmodel(const TestModel& m) {
   }
   int start = 0;
   for (int i = 1; i <= model.nbod; ++i) {
-    const TestBody& b = m.bodies[i - 1];
+    const BodySpec& b = m.bodies[i - 1];
     vertx.loca(i) = start;
     vertx.ncrn(i) = static_cast<int>(b.corners.size());
     for (int c : b.corners) vertx.icrn(++start) = c;
@@ -43,7 +43,7 @@ inline void setmodel(const TestModel& m) {
 
 // The same, with the work files written as an open new model of file name
 // ifile (the caller sets it): what editing leaves before writemod.
-inline void openmodel(const TestModel& m) {
+inline void openmodel(const ModelSpec& m) {
   setmodel(m);
   coropen();
   for (int k = 1; k <= model.ncor; ++k) corput(k, model1.xb(k), model1.zb(k));
@@ -52,14 +52,14 @@ inline void openmodel(const TestModel& m) {
 }
 
 // The workspace model read back.
-inline TestModel getmodel() {
-  TestModel m;
+inline ModelSpec getmodel() {
+  ModelSpec m;
   for (int k = 1; k <= model.ncor; ++k) {
     m.x.push_back(model1.xb(k));
     m.z.push_back(model1.zb(k));
   }
   for (int i = 1; i <= model.nbod; ++i) {
-    TestBody b;
+    BodySpec b;
     for (int k = 1; k <= vertx.ncrn(i); ++k) b.corners.push_back(vertx.icrn(vertx.loca(i) + k));
     b.rho = model1.rho(i);
     b.sus = model1.sus(i);
@@ -73,10 +73,10 @@ inline TestModel getmodel() {
   return m;
 }
 
-inline bool operator==(const TestBody& a, const TestBody& b) {
+inline bool operator==(const BodySpec& a, const BodySpec& b) {
   return a.corners == b.corners && a.rho == b.rho && a.sus == b.sus && a.pl1 == b.pl1 &&
          a.pl2 == b.pl2 && a.rem1 == b.rem1 && a.rem2 == b.rem2 && a.rem3 == b.rem3;
 }
-inline bool operator==(const TestModel& a, const TestModel& b) {
+inline bool operator==(const ModelSpec& a, const ModelSpec& b) {
   return a.x == b.x && a.z == b.z && a.bodies == b.bodies;
 }

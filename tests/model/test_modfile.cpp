@@ -1,6 +1,8 @@
 // The MORVEL model file: writing, reading, the work files and the backup.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -33,13 +35,13 @@ std::string pad68(const std::string& s) { return s + std::string(68 - s.size(), 
 // A model with every number form: fixed and exponent corners, a body of ten
 // corners, one of eleven sharing an edge with it, a triangle, strike extents
 // and remanence.
-TestModel sample() {
-  TestModel m;
+ModelSpec sample() {
+  ModelSpec m;
   m.x = {0.0f, 2.0f, 4.0f, 6.0f, 8.0f, 8.0f, 6.0f, 4.0f, 2.0f, 0.0f,
          -0.001f, 1.5e6f, 12.5f, 99999.5f, 10.0f, 11.0f, 12.0f, 13.0f, 14.0f, 15.0f, 15.5f};
   m.z = {1.0f, 1.25f, 1.5f, 1.25f, 1.0f, 3.0f, 3.25f, 3.5f, 3.25f, 3.0f,
          2.0f, -0.04f, 0.123456f, 7.0f, 5.0f, 5.0f, 5.0f, 5.0f, 5.0f, 5.0f, 6.0f};
-  TestBody a;
+  BodySpec a;
   a.corners = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
   a.rho = 0.25f;
   a.sus = 0.001f;
@@ -48,13 +50,13 @@ TestModel sample() {
   a.rem1 = 0.002f;
   a.rem2 = -45.5f;
   a.rem3 = 12.5f;
-  TestBody b;
+  BodySpec b;
   b.corners = {5, 15, 16, 17, 18, 19, 20, 21, 14, 13, 6};
   b.rho = -0.125f;
   b.sus = 0.0035f;
   b.rem1 = 1234.0f;
   b.rem2 = 60.0f;
-  TestBody c;
+  BodySpec c;
   c.corners = {11, 12, 13};
   c.sus = 12.5f;
   m.bodies = {a, b, c};
@@ -65,7 +67,7 @@ class ModelFile : public ModelTest {};
 
 TEST_F(ModelFile, WriteThenReadGivesTheSameModel) {
   setifile("lake.mod");
-  const TestModel m = sample();
+  const ModelSpec m = sample();
   openmodel(m);
   writemod();
   const Lines f = lines(read("lake.mod"));
@@ -129,7 +131,7 @@ TEST_F(ModelFile, CornerWorkFileHoldsFixedRecords) {
 
 TEST_F(ModelFile, BodyWorkFileFollowsTheWorkspace) {
   setifile("m.mod");
-  TestModel m = sample();
+  ModelSpec m = sample();
   openmodel(m);
   EXPECT_EQ(lines(read("quarne.bod")).size(), 7u);
   model.nbod = 0;
@@ -164,7 +166,7 @@ TEST_F(ModelFile, ReadingAcceptsBlankLinesCommasTabsAndCarriageReturns) {
   editmod();
   EXPECT_TRUE(messages().empty());
   ASSERT_EQ(model.iopn, 2);
-  const TestModel m = getmodel();
+  const ModelSpec m = getmodel();
   EXPECT_EQ(m.x, (std::vector<float>{0, 2, 2, 0, 5, 6, 7}));
   EXPECT_EQ(m.z, (std::vector<float>{1, 1, 3, 3, 5, 6, 5}));
   ASSERT_EQ(m.bodies.size(), 2u);
@@ -293,7 +295,7 @@ TEST_F(ModelFile, BadFilesLeaveNoModelOpenAndOverwriteNothing) {
   setifile("lake.mod");
   editmod();
   ASSERT_EQ(model.iopn, 2);
-  const TestModel before = getmodel();
+  const ModelSpec before = getmodel();
   write("lake.bak", "an earlier backup\n");
   const std::string cor = read("quarne.cor"), bod = read("quarne.bod");
 
@@ -466,6 +468,92 @@ TEST_F(ModelFile, NewModelCases) {
   newmod();
   EXPECT_EQ(model.iopn, 0);
   EXPECT_EQ(messages(), Lines{"error opening model file"});
+}
+
+}  // namespace
+
+namespace {
+
+// Every model the reader accepts is consistent, whatever the file held.
+void expect_consistent() {
+  ASSERT_LE(model.ncor, maxcor);
+  ASSERT_LE(model.nbod, maxbod);
+  int refs = 0;
+  for (int i = 1; i <= model.nbod; ++i) {
+    EXPECT_EQ(vertx.loca(i), refs);
+    refs += vertx.ncrn(i);
+    ASSERT_LE(refs, maxicrn);
+    for (int k = 1; k <= vertx.ncrn(i); ++k) {
+      const int c = vertx.icrn(vertx.loca(i) + k);
+      EXPECT_TRUE(c >= 1 && c <= model.ncor) << c;
+    }
+  }
+  for (int k = 1; k <= model.ncor; ++k)
+    EXPECT_TRUE(std::isfinite(model1.xb(k)) && std::isfinite(model1.zb(k)));
+}
+
+TEST_F(ModelFile, CutAndGarbledFilesNeverBreakTheReader) {
+  setifile("lake.mod");
+  openmodel(sample());
+  writemod();
+  const std::string good = read("lake.mod");
+  const std::vector<std::string> known = {
+      "error opening model file", "error reading model file", "vertex read error",
+      "phys-prop input error", "body corner read error", "eof in body definition"};
+  auto check = [&](const std::string& text) {
+    write("lake.mod", text);
+    clearlogs();
+    editmod();
+    const Lines m = messages();
+    if (model.iopn == 2) {
+      EXPECT_TRUE(m.empty());
+      expect_consistent();
+    } else {
+      ASSERT_EQ(m.size(), 1u) << text;
+      const bool ours = m[0].find("model file") != std::string::npos ||
+                        m[0].find("uses corner") != std::string::npos;
+      EXPECT_TRUE(ours || std::find(known.begin(), known.end(), m[0]) != known.end()) << m[0];
+    }
+  };
+  for (size_t cut = 0; cut <= good.size(); cut += 7) check(good.substr(0, cut));
+  unsigned seed = 12345;
+  auto next = [&] { return seed = seed * 1103515245u + 12345u, (seed >> 8) & 0xffff; };
+  const char garble[] = " ,/*>-+.eEdD0123456789\n\t\rxX";
+  for (int round = 0; round < 300; ++round) {
+    std::string t = good;
+    for (int k = 0; k < 4; ++k) t[next() % t.size()] = garble[next() % (sizeof garble - 1)];
+    check(t);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ModelFile, WorkFilesAreNotModelFiles) {
+  setifile("lake.mod");
+  openmodel(sample());
+  const std::string cor = read("quarne.cor");
+  for (const char* name : {"quarne.cor", "quarne.bod", "./quarne.bod"}) {
+    clearlogs();
+    setifile(name);
+    editmod();
+    EXPECT_EQ(model.iopn, 0);
+    EXPECT_EQ(messages(), Lines{"quarne.cor and quarne.bod are work files, not model files"});
+    clearlogs();
+    newmod();
+    EXPECT_EQ(model.iopn, 0);
+    EXPECT_EQ(messages(), Lines{"quarne.cor and quarne.bod are work files, not model files"});
+  }
+  EXPECT_EQ(read("quarne.cor"), cor);
+  // Not yet there: refused by its name in the working directory.
+  corclose();
+  std::remove("quarne.cor");
+  clearlogs();
+  setifile("quarne.cor");
+  newmod();
+  EXPECT_EQ(model.iopn, 0);
+  EXPECT_FALSE(exists("quarne.cor"));
 }
 
 }  // namespace

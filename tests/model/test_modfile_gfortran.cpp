@@ -15,9 +15,9 @@
 
 namespace {
 
-TestModel cases() {
+ModelSpec cases() {
   std::ifstream in(QUARNE_MODEL_CASES);
-  TestModel m;
+  ModelSpec m;
   int ncor = 0, nbod = 0;
   in >> ncor;
   for (int k = 0; k < ncor; ++k) {
@@ -30,7 +30,7 @@ TestModel cases() {
   for (int i = 0; i < nbod; ++i) {
     std::string p[7];
     int n = 0;
-    TestBody b;
+    BodySpec b;
     for (std::string& s : p) in >> s;
     float v[7];
     for (int j = 0; j < 7; ++j) v[j] = std::strtof(p[j].c_str(), nullptr);
@@ -53,7 +53,7 @@ TestModel cases() {
 class ModelFileGfortran : public ModelTest {};
 
 TEST_F(ModelFileGfortran, ModelAndCornerFilesAsGfortranWritesThem) {
-  const TestModel m = cases();
+  const ModelSpec m = cases();
   ASSERT_EQ(m.x.size(), 24u);
   ASSERT_EQ(m.bodies.size(), 6u);
   setifile("case.mod");

@@ -38,7 +38,32 @@ void temporarylinework() {
   calc1.icalcd = 1;
 }
 
-TEST_F(View, ClearKeepsProfilesAltitudesAndDerivedProfilesOnly) {
+// A rectangular body of four corners in the section.
+void openmodel() {
+  const float xb[4] = {10.0f, 20.0f, 20.0f, 10.0f};
+  const float zb[4] = {2.0f, 2.0f, 6.0f, 6.0f};
+  model.ncor = 4;
+  model.nbod = 1;
+  model.iopn = 2;
+  for (int k = 1; k <= 4; ++k) {
+    model1.xb(k) = xb[k - 1];
+    model1.zb(k) = zb[k - 1];
+    vertx.icrn(k) = k;
+  }
+  vertx.loca(1) = 0;
+  vertx.ncrn(1) = 4;
+}
+
+// Segments wholly inside the profile window.
+std::vector<Item> upper(const std::vector<Item>& segs) {
+  std::vector<Item> out;
+  for (const Item& s : segs)
+    if (s.coords[1] < 200 && s.coords[3] < 200) out.push_back(s);
+  return out;
+}
+
+TEST_F(View, ClearKeepsProfilesAltitudesDerivedProfilesAndModelOnly) {
+  openmodel();
   clear();
   std::vector<std::string> start = picture();
   temporarylinework();
@@ -55,17 +80,19 @@ TEST_F(View, ClearKeepsProfilesAltitudesAndDerivedProfilesOnly) {
   EXPECT_EQ(diamonds("DarkOrange1").size(), 2u * kn);
   EXPECT_EQ(lines("DeepSkyBlue").size(), 2u * (kng - 1));
   EXPECT_EQ(diamonds("DeepSkyBlue").size(), 2u * kng);
-  EXPECT_EQ(lines("DeepPink").size(), kn - 1u);
+  EXPECT_EQ(upper(lines("DeepPink")).size(), kn - 1u);
+  EXPECT_EQ(lines("DeepPink").size(), kn - 1u + 4u);  // and the model's outline
   EXPECT_EQ(lines("orange").size(), kng - 1u);
   EXPECT_EQ(lines("purple").size(), kn - 1u);
   EXPECT_EQ(lines("green").size(), 2u * (kn - 1));
-  for (const char* c : {"DeepPink", "orange", "purple", "green"}) EXPECT_TRUE(diamonds(c).empty());
+  for (const char* c : {"orange", "purple", "green"}) EXPECT_TRUE(diamonds(c).empty());
+  EXPECT_EQ(diamonds("DeepPink").size(), 4u);  // the model's corners
 
   // Each derived curve is scaled to its own range: its extremes touch the
   // top and bottom of the profile window.
   for (const char* c : {"DeepPink", "orange", "purple"}) {
     int top, bottom;
-    yspan(lines(c), top, bottom);
+    yspan(upper(lines(c)), top, bottom);
     EXPECT_NEAR(top, 19, 1) << c;
     EXPECT_NEAR(bottom, 182, 1) << c;
   }
@@ -344,21 +371,35 @@ TEST_F(WindowDialog, FailedWaitLeavesTheView) {
 }
 
 TEST_F(View, ClearDrawsTheModelInDeepPinkWindowAndResetKeepItsPen) {
-  model.iopn = 2;
+  openmodel();
+  switch_.irmag = 0;  // the reduced-to-pole curve is DeepPink too
   tdraw(1);
   clear();
   EXPECT_EQ(boxcol.icolor, 500);
+  EXPECT_EQ(diamonds("DeepPink").size(), 4u);  // one per corner
+  EXPECT_EQ(lines("DeepPink").size(), 4u);     // the closed outline
+
+  // Window and Reset draw the model with whatever pen it has: here the
+  // erasing pen (the background colour), then the foreground colour.
   tdraw(1);
-  window(200, 400, 300, 400);
+  window(200, 400, 260, 300);
   EXPECT_EQ(boxcol.icolor, -7);
+  EXPECT_TRUE(diamonds("DeepPink").empty());
+  EXPECT_TRUE(lines("DeepPink").empty());
+  EXPECT_EQ(lines("black").size(), 4u);
   tdraw(0);
   reset();
   EXPECT_EQ(boxcol.icolor, 0);
-  // Without an open model Clear leaves the pen alone.
+  EXPECT_TRUE(lines("DeepPink").empty());
+  EXPECT_EQ(diamonds("white").size(), 4u);
+
+  // A closed model is not drawn, and Clear leaves its pen alone.
   model.iopn = 0;
   tdraw(1);
   clear();
   EXPECT_EQ(boxcol.icolor, -7);
+  EXPECT_TRUE(diamonds("white").empty());
+  EXPECT_TRUE(lines("black").empty());
 }
 
 TEST(Tdraw, SetsTheModelDrawingMode) {

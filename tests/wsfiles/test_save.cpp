@@ -1,6 +1,9 @@
 // The Save button: the latest run's records appended to quarne.dep under a
 // running index with every other column as the run wrote it, the log entry
 // of each Save, and the message when no run has written quarne.tmp.
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -121,6 +124,20 @@ TEST_F(Save, WithoutASolutionFileThereIsNothingToSave) {
   EXPECT_EQ(print.isoln, 0);
   EXPECT_EQ(lines("quarne.dep").size(), 1u) << "only the header";
   EXPECT_EQ(dir.read("quarne.log"), "");
+}
+
+TEST_F(Save, ASolutionFileThatIsNoPlainFileIsNotRead) {
+  // A folder, and a pipe that would make the Save wait for a writer.
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(k == 0 ? "folder" : "pipe");
+    ASSERT_EQ(k == 0 ? ::mkdir("quarne.tmp", 0777) : ::mkfifo("quarne.tmp", 0666), 0);
+    tcl("set ::boxes {}");
+    callsavedlg();
+    EXPECT_EQ(texts(), std::vector<std::string>{"quarne.tmp cannot be read; nothing was saved."});
+    EXPECT_EQ(print.isoln, 0);
+    EXPECT_EQ(dir.read("quarne.log"), "");
+    std::filesystem::remove("quarne.tmp");
+  }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 // Each record is copied as text with only its index columns rewritten, so
 // every other field stays exactly as the depth run wrote it (a read and a
 // rewrite through REAL*4 could change the last digit of a long easting).
+#include <sys/stat.h>
+
 #include <cstdio>
 
 #include "depth/record.h"
@@ -37,7 +39,6 @@ bool nextrecord(std::FILE* f, char (&rec)[depth::solreclen]) {
     if (n < depth::solreclen) rec[n++] = static_cast<char>(c);
   }
   if (!any) return false;
-  if (c == '\n' && n > 0 && n < depth::solreclen && rec[n - 1] == '\r') --n;
   for (int k = n; k < depth::solreclen; ++k) rec[k] = ' ';
   return true;
 }
@@ -73,9 +74,16 @@ bool logrun(int isoln) {
 }  // namespace
 
 void callsavedlg() {
-  std::FILE* tmp = std::fopen(depth::solname, "r");
-  if (tmp == nullptr) {
+  // Only a plain file can end: a device or pipe in its place is not read
+  // (opening a pipe would wait for a writer).
+  struct stat st;
+  if (::stat(depth::solname, &st) != 0) {
     message("There is nothing to save: no depth run has written quarne.tmp yet.");
+    return;
+  }
+  std::FILE* tmp = S_ISREG(st.st_mode) ? std::fopen(depth::solname, "r") : nullptr;
+  if (tmp == nullptr) {
+    message("quarne.tmp cannot be read; nothing was saved.");
     return;
   }
   print.isoln = print.isoln + 1;

@@ -2,5 +2,4 @@
 // the work that builds it replaces its line here with a real definition.
 #include "workspace/files/operations.h"
 
-void callexitdlg() {}
 void callgeologydlg() {}

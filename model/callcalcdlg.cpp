@@ -1,0 +1,117 @@
+// The "Calc" button: the open model's anomalies against the loaded profiles,
+// the previous calculated curves erased, the new ones drawn, and the misfit
+// in the window title.
+#include <cstring>
+
+#include "fortran/format.h"
+#include "host/dialog.h"
+#include "model/calc.h"
+#include "model/modmsg.h"
+#include "model/operations.h"
+#include "plot/display.h"
+#include "plot/tdraw.h"
+#include "workspace/workspace.h"
+
+namespace {
+
+constexpr int kgravpen = 300;  // DeepSkyBlue
+constexpr int kmagpen = 400;   // DarkOrange1
+constexpr int kdiamond = 2;
+constexpr int kmodelpen = 500;
+constexpr int ktitle = 79;
+
+void gravwindow() {
+  float top = grvdata.gmax;
+  dplot(kviewcurve, pscale.xmin, pscale.xmax, grvdata.gmin, top);
+}
+
+void magwindow() {
+  float top = magdata.amax;
+  dplot(kviewcurve, pscale.xmin, pscale.xmax, magdata.amin, top);
+}
+
+void modelwindow() {
+  dplot(kviewmodel, pscale.xmin, pscale.xmax, pscale.zmin, pscale.zmax);
+  rescale();
+}
+
+// The curves of the last calculation drawn again in the background colour.
+void erasecurves() {
+  tdraw(1);
+  if (switch_.igrv > 0) {
+    gravwindow();
+    curv1(grvdata.gx.v, calc1.gc.v, grvdata.ng, boxcol.icolor, 0, "gc");
+  }
+  if (switch_.imag > 0) {
+    magwindow();
+    curv1(magdata.x.v, calc1.hc.v, magdata.n, boxcol.icolor, 0, "hc");
+  }
+  tdraw(0);
+  boxcol.icolor = kmodelpen;
+}
+
+void drawcurves() {
+  if (switch_.igrv > 0) {
+    gravwindow();
+    curv(grvdata.gx.v, grvdata.g.v, grvdata.ng, kgravpen, kdiamond);
+    curv1(grvdata.gx.v, calc1.gc.v, grvdata.ng, kgravpen, 0, "gc");
+  }
+  if (switch_.imag > 0 || switch_.igrv <= 0) {
+    magwindow();
+    curv(magdata.x.v, magdata.a.v, magdata.n, kmagpen, kdiamond);
+    curv1(magdata.x.v, calc1.hc.v, magdata.n, kmagpen, 0, "hc");
+  }
+}
+
+void misfittitle(float rmsg, float rmsm, float aveg, float avem) {
+  static const fortran::Format both("('Quarne - error, shift: grav =',2G11.3,' mag =',2G11.3)");
+  static const fortran::Format grav("('Quarne - gravity rms error, shift = ',2G13.3)");
+  static const fortran::Format mag("('Quarne - magnetic rms error, shift = ',2G13.3)");
+  char t[128];
+  int n = -1;
+  if (switch_.igrv > 0 && switch_.imag > 0)
+    n = fortran::fortran_sprintf(t, sizeof t, both, rmsg, aveg, rmsm, avem);
+  else if (switch_.igrv > 0)
+    n = fortran::fortran_sprintf(t, sizeof t, grav, rmsg, aveg);
+  else if (switch_.imag > 0)
+    n = fortran::fortran_sprintf(t, sizeof t, mag, rmsm, avem);
+  if (n < 0) return;
+  for (; n < ktitle; ++n) t[n] = ' ';
+  gvretitledlg(t, ktitle);
+}
+
+}  // namespace
+
+void callcalcdlg() {
+  if (model.iopn == 0) {
+    modmessage("open a model file first using newmod or editmod");
+    return;
+  }
+  if (magxyz.ef(1) == 0.0f && switch_.imag > 0) {
+    float f = magxyz.ef(1), inc = magxyz.ef(2), dec = magxyz.ef(3), az = magxyz.azmuth;
+    int iret = 0;
+    gvmagparmsdlg(f, inc, dec, az, iret);
+    if (iret != 1 || model.iopn == 0) return;
+    magxyz.ef(1) = f;
+    magxyz.ef(2) = inc;
+    magxyz.ef(3) = dec;
+    magxyz.azmuth = az;
+  }
+  fielddir();
+  if (calc1.icalcd == 1) erasecurves();
+  modelwindow();
+
+  float rmsg = 0, rmsm = 0, aveg = 0, avem = 0;
+  int ierr = 0;
+  taldvr(rmsg, rmsm, aveg, avem, calc1.gc, calc1.hc, ierr);
+  if (ierr == 1) {
+    calc1.icalc = 0;
+    calc1.icalcd = 0;
+    return;
+  }
+  calc1.icalc = 1;
+  calc1.icalcd = 1;
+  drawcurves();
+  modelwindow();
+  misfittitle(rmsg, rmsm, aveg, avem);
+}

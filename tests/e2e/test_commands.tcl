@@ -1,0 +1,73 @@
+# The application commands as the GUI script sees them: all 34 exist, each
+# succeeds with an empty result, GvResults checks its arguments, and the
+# three view commands switch command echoing off.
+#
+# Each command is run on flat dummy profiles, and whatever its operation then
+# asks (a message box, a dialog, a profile selection, a pick) is declined as
+# a user would; the command must still succeed with an empty result. GvExit
+# and GvStart1 are left out: declining them ends the program.
+source [file join [file dirname [info script]] driver.tcl]
+
+set table {
+    GvExit GvSave GvWerner GvAutocor GvLocwav GvHgrad GvAnsig1 GvExtEul GvEuler GvMSW
+    GvCalc GvProp GvNewCor GvMovCor GvDelCor GvDelBod GvNewBod GvNewMod GvEditMod GvSwap
+    GvItGrav GvUpCont GvClearProf GvSpline GvPsdGrv GvPsdMag GvRedPol GvTerrace GvClear
+    GvGeology GvReset GvWindow GvResults GvStart1
+}
+
+# Declines whatever the command waits for until its outcome is recorded.
+proc run_to_end {command} {
+    set deadline [expr {[clock milliseconds] + 30000}]
+    while {![e2e::send [list info exists ::outcome($command)]]} {
+        if {[clock milliseconds] > $deadline} { error "$command did not end" }
+        if {[e2e::decline] eq ""} { e2e::pause 20 }
+    }
+}
+
+e2e::start
+e2e::startup
+
+e2e::test "the 34 application commands exist" {
+    e2e::expect 34 [llength $table] "table"
+    e2e::expect [lsort $table] [lsort [e2e::send {info commands Gv*}]]
+}
+
+e2e::test "each command succeeds with an empty result" {
+    foreach command $table {
+        if {$command in {GvExit GvStart1 GvResults}} continue
+        e2e::send {array unset ::outcome}
+        # A command may wait in a nested event loop, so it is started apart
+        # and its outcome polled.
+        e2e::post [list apply {{c} {set ::outcome($c) [list [catch {$c ignored words} r] $r]}} $command]
+        run_to_end $command
+        e2e::expect {0 {}} [e2e::send [list set ::outcome($command)]] $command
+    }
+}
+
+e2e::test "GvResults takes exactly one argument" {
+    e2e::expect {} [e2e::send {GvResults {a [b] $c}}]
+    e2e::expect_error {GvResults} "Illegal call, should be GvResults <result>"
+    e2e::expect_error {GvResults one two} "Illegal call, should be GvResults <result>"
+    e2e::expect {} [e2e::send {GvResults {}}]
+}
+
+e2e::test "Reset and Window switch command echoing off" {
+    foreach command {GvReset GvWindow} {
+        e2e::send {set Et_EvalTrace 1}
+        e2e::send {array unset ::outcome}
+        e2e::post [list apply {{c} {set ::outcome($c) [list [catch $c r] $r]}} $command]
+        run_to_end $command
+        e2e::expect 0 [e2e::send {set Et_EvalTrace}] $command
+    }
+}
+
+e2e::test "the start-up command switches command echoing off first" {
+    # In a program of its own: the start-up may end the program when declined.
+    set other [e2e::start]
+    e2e::send {set Et_EvalTrace 1}
+    e2e::post GvStart1
+    e2e::wait_until {expr {!$Et_EvalTrace}} 20 $other
+    e2e::stop $other
+}
+
+e2e::finish
