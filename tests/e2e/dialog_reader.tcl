@@ -182,9 +182,14 @@ proc dlg::open {script} {
     wait_modal .dialog1
 }
 
-# Presses Return in a widget of a dialog, as the keyboard would there.
+# Presses Return in a widget of a dialog, as the keyboard would there. A
+# dialog that has just taken the grab may not have mapped its rows yet (that
+# waits for the program to be idle), and Tk defers the focus of an unmapped
+# widget, so the rows are mapped first; the key follows the focus at once,
+# before another program on the display can take the focus away.
 proc dlg::press_return {widget} {
     e2e::send [list apply {{widget} {
+        update idletasks
         focus -force $widget
         event generate $widget <KeyPress-Return>
         event generate $widget <KeyRelease-Return>

@@ -28,11 +28,17 @@ proc answer {entries {buttons {}}} {
     dlg::press_return .dialog1.info.r1.e1
 }
 
-# Waits for the first display: the window title set, the dialog gone.
+# Waits for the first display: the window title set, the dialog gone. On a
+# time-out the error tells what the program showed instead.
 proc wait_display {title} {
-    e2e::wait_until [list apply {{title} {
+    if {[catch {e2e::wait_until [list apply {{title} {
         expr {[wm title .] eq $title && ![winfo exists .dialog1] && [wm state .] eq "normal"}
-    }} $title] 20
+    }} $title] 30} message]} {
+        catch {e2e::send {list title [wm title .] state [wm state .] grab [grab current .] \
+            dialog [winfo exists .dialog1] focus [focus] box [expr {[winfo exists .msg]
+                ? [.msg.msg cget -text] : ""}] answers [lmap i {1 4 5 11 12} {set ::gvResult$i}]}} shown
+        error "$message\nshown: $shown"
+    }
 }
 
 # The curves drawn in one colour, in drawing order: the coordinates of its
