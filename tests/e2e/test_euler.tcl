@@ -8,7 +8,7 @@ set files {}
 foreach name {quarne.prm magnetic.mag gravity.grv} {
     lappend files $name [e2e::source_file examples/$name]
 }
-e2e::start -files $files
+e2e::start -files $files -startup dialog
 
 # Presses a button from the program's own event loop: a button whose
 # command waits (a dialog, the profile menu) must not wait inside the
