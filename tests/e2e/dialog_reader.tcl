@@ -56,6 +56,47 @@ proc dlg::canon {rows} {
     }
 }
 
+# A layout whose fixed label widths are least widths: where the program's
+# label font needs more characters for a text, every fixed-width label of
+# that column (the first, second ... label of the rows) has the larger width.
+proc dlg::fitted {rows} {
+    set rows [canon $rows]
+    set texts {}
+    foreach row $rows {
+        foreach item $row {
+            if {[lindex $item 0] eq "label"} { lappend texts [lindex $item 1] }
+        }
+    }
+    set chars [e2e::send [list apply {{texts} {
+        lmap t $texts {
+            expr {int(ceil(double([font measure TkDefaultFont $t]) / [font measure TkDefaultFont 0]))}
+        }
+    }} $texts]]
+    set i 0
+    foreach row $rows {
+        set n 0
+        foreach item $row {
+            if {[lindex $item 0] ne "label"} continue
+            set c [lindex $chars $i]
+            incr i
+            incr n
+            if {[lindex $item 2] > 0 && (![info exists need($n)] || $need($n) < $c)} { set need($n) $c }
+        }
+    }
+    lmap row $rows {
+        set n 0
+        lmap item $row {
+            if {[lindex $item 0] eq "label" && [lindex $item 2] > 0} {
+                incr n
+                if {$need($n) > [lindex $item 2]} { lset item 2 $need($n) }
+            } elseif {[lindex $item 0] eq "label"} {
+                incr n
+            }
+            set item
+        }
+    }
+}
+
 # Everything in a shown dialog that departs from the common form: rows that
 # do not fill horizontally, widgets without padding 4, fixed-width labels not
 # right-justified, radio groups without their ridge, buttons of a group not

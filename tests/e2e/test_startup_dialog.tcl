@@ -40,7 +40,7 @@ dlg::wait_modal .dialog1
 
 e2e::test "the start-up dialog: title, rows, buttons and form" {
     e2e::expect Quarne [e2e::send {wm title .dialog1}]
-    e2e::expect [dlg::canon $::startup] [dlg::layout .dialog1]
+    e2e::expect [dlg::fitted $::startup] [dlg::layout .dialog1]
     e2e::expect {} [dlg::faults .dialog1]
     e2e::expect {OK Cancel Help} [dlg::controls .dialog1]
     e2e::expect withdrawn [e2e::send {wm state .}] "main window"
