@@ -209,9 +209,15 @@ proc dialog_wait {win varName} {
     }
     catch {grab set $win}
 
+    # A dialog destroyed while it waits (with the main window, say) answers
+    # Cancel, so that its caller is not left waiting for ever.
+    bind $win <Destroy> [list apply {{w win var} {
+        if {$w eq $win} { set ::$var 0 }
+    }} %W $win $varName]
     vwait $varName
 
     if {[winfo exists $win]} {
+        bind $win <Destroy> {}
         grab release $win
         wm withdraw $win
     }
@@ -350,11 +356,11 @@ proc selectdlg2 {} {
 # Every widget is bound to its variable by name and every command is built
 # as a list, so nothing the user types or picks is ever run as a script.
 
-# A new dialog window with its title and the program's icon.
+# A new dialog window with its title (dialog_create gives it the program's
+# icon).
 proc DialogBegin {title} {
     set w [dialog_create Dialog]
     wm title $w $title
-    catch {wm iconbitmap $w brelflag.ico}
     return $w
 }
 
@@ -436,8 +442,7 @@ proc DialogBrowseFile {w var types title next kind} {
     global WorkDir
     upvar #0 $var value
     set browser [expr {$kind eq "save" ? "tk_getSaveFile" : "tk_getOpenFile"}]
-    set dir [expr {[info exists WorkDir] ? $WorkDir : [pwd]}]
-    set value [$browser -filetypes $types -initialdir $dir -title $title -parent $w]
+    set value [$browser -filetypes $types -initialdir $WorkDir -title $title -parent $w]
     if {$next ne "" && [winfo exists $next]} {
         focus $next
     }
@@ -465,10 +470,40 @@ proc DialogButtons {w var {cancelScript ""}} {
     wm protocol $w WM_DELETE_WINDOW [list $c.cancel invoke]
 }
 
+# A label's width in characters is a least width: where the font needs more
+# room for a text, the fixed-width labels of that column (l1, l2, ... of the
+# rows) all widen alike, so that no text is cut and the columns stay aligned.
+proc DialogFitLabels {w} {
+    set labels {}
+    foreach row [winfo children [dialog_info $w]] {
+        foreach l [winfo children $row] {
+            if {[winfo class $l] eq "Label" && [$l cget -width] > 0} {
+                lappend labels $l
+            }
+        }
+    }
+    foreach l $labels {
+        set font [$l cget -font]
+        set chars [expr {int(ceil(double([font measure $font [$l cget -text]])
+            / max(1, [font measure $font 0])))}]
+        set column [winfo name $l]
+        if {![info exists need($column)] || $need($column) < $chars} {
+            set need($column) $chars
+        }
+    }
+    foreach l $labels {
+        set column [winfo name $l]
+        if {[$l cget -width] < $need($column)} {
+            $l configure -width $need($column)
+        }
+    }
+}
+
 # Gives the keyboard focus to a field (or, without one, to the dialog, so
 # that Return still reaches it), waits modally for var and destroys the
 # window.
 proc DialogShow {w var {field ""}} {
+    DialogFitLabels $w
     focus [expr {$field eq "" ? $w : $field}]
     dialog_wait $w $var
     destroy $w

@@ -6,10 +6,18 @@
 # A scenario:
 #   source [file join [file dirname [info script]] driver.tcl]
 #   e2e::start -args {} -files {notes.txt "hello\n"}
+#   e2e::startup
 #   e2e::test "the help text is built in" {
 #       e2e::expect 1 [e2e::send {file exists quarne.hlp}]
 #   }
 #   e2e::finish
+#
+# A started program waits in its start-up dialog with the main window
+# withdrawn. e2e::startup answers the dialog (flat dummy profiles, or the
+# fields it is given: `e2e::startup command quarne.prm`) and returns once the
+# main window shows. A script that waits in the program (a dialog, a pick, a
+# message box, a file browser) is started with e2e::post, which returns once
+# the script runs from the program's event loop; e2e::send would block.
 #
 # The program under test is the first command-line argument of the scenario,
 # or $env(QUARNE). Every wait has a deadline and every started program a hard
@@ -56,23 +64,16 @@ proc e2e::tempdir {} {
 }
 
 # e2e::start ?-args list? ?-files {name text ...}? ?-dir path? ?-wait seconds?
-#            ?-exe path? ?-limit seconds? ?-startup aside|dialog?
+#            ?-exe path? ?-limit seconds?
 # Starts the program with the given arguments in a fresh working directory
 # (or -dir), after writing the given files there, and waits until its
 # interpreter answers. Returns a handle and makes it current.
-# The program first waits in its start-up dialog. With -startup aside (the
-# default) the dialog is answered with no answer at all (its OK/Cancel
-# variable written 0, without Cancel's end of the program), so the start-up
-# returns at once and the program waits in its event loop with the main
-# window hidden, nothing drawn and no dialog, as scenarios about the main
-# window want it; with -startup dialog the dialog stays up to be answered.
 proc e2e::start {args} {
     variable exe
     variable runs
     variable current
     variable limit
-    set opt [dict merge [dict create -args {} -files {} -dir "" -wait 30 -exe $exe \
-        -limit $limit -startup aside] $args]
+    set opt [dict merge [dict create -args {} -files {} -dir "" -wait 30 -exe $exe -limit $limit] $args]
     set program [dict get $opt -exe]
     if {$program eq "" || ![file executable $program]} {
         error "no program to test: give its path as the scenario's argument or in QUARNE"
@@ -123,34 +124,7 @@ proc e2e::start {args} {
         pause 50
     }
     catch {dict set state($handle) pid [string trim [readfile [file join $meta pid]]]}
-    if {[dict get $opt -startup] eq "aside"} {
-        startup_aside $handle $deadline
-    }
     return $handle
-}
-
-# Sets the start-up dialog aside once it waits (holds the grab) and waits
-# until its window is gone. Anything else that takes the grab first (a
-# message box about the command line) is left alone, and so is a program
-# that ends.
-proc e2e::startup_aside {handle deadline} {
-    set probe {
-        if {[winfo exists .dialog1] && [wm title .dialog1] eq "Quarne"} {
-            if {[grab current .] eq ".dialog1"} {
-                set ::gvResult12 0
-            }
-            list wait
-        } elseif {[grab current .] eq "" && ![info exists ::gvResult12]} {
-            list wait
-        } else {
-            list done
-        }
-    }
-    while {[clock milliseconds] < $deadline} {
-        if {![running $handle]} return
-        if {![catch {::send $handle $probe} r] && $r eq "done"} return
-        after 50
-    }
 }
 
 # Handle of the current program, or the given one.
@@ -358,35 +332,6 @@ proc e2e::drag {x1 y1 x2 y2 {steps 5} {widget .f.c} {handle ""}} {
     }} $widget $x1 $y1 $x2 $y2 $steps] $handle
 }
 
-# Answers the start-up dialog as a user would: its fields (the result
-# variables gvResult1 ... gvResult11) get the given values over the defaults,
-# flat dummy profiles of both kinds (code 10, 50 samples from 0 every 1 at
-# altitude 0), then OK; and waits until the main window shows. answers is a
-# dict of field number and value, e.g. {1 quarne.prm} for a command file.
-# Returns 1, or 0 when the GUI script has no start-up dialog (the main window
-# is then shown as a desktop would).
-proc e2e::startup {{answers {}} {handle ""}} {
-    if {[send {llength [info procs quarnedlg]} $handle] == 0} {
-        send {wm deiconify .} $handle
-        wait_window .f.c 20 $handle
-        return 0
-    }
-    wait_until {expr {[grab current .] ne ""}} 30 $handle
-    set dialog [send {grab current .} $handle]
-    set values [dict merge {1 {} 2 10 3 1 4 {} 5 {} 6 0 7 1 8 50 9 0 10 0 11 b} $answers]
-    dict for {i v} $values { send [list set ::gvResult$i $v] $handle }
-    set ok [send [list apply {{c} {
-        foreach b [winfo children $c] {
-            if {[winfo class $b] eq "Button" && [$b cget -text] eq "OK"} { return $b }
-        }
-    }} $dialog.controls] $handle]
-    if {$ok eq ""} { error "the start-up dialog $dialog has no OK button" }
-    invoke $ok $handle
-    wait_window .f.c 60 $handle
-    wait_until {expr {[grab current .] eq ""}} 60 $handle
-    return 1
-}
-
 # Answers whatever the program waits for the way a user who declines would,
 # and returns what it did ("" when nothing waits): a message box's Cancel, No
 # or OK; a dialog's Cancel (else No, Close, OK); None in the profile
@@ -574,3 +519,140 @@ proc e2e::finish {} {
     puts "$tests tests, $checks checks, $failures failures"
     exit [expr {$failures == 0 && $tests > 0 ? 0 : 1}]
 }
+
+# ---------------------------------------------------------------- start-up
+
+# e2e::startup ?name value ...? ?-handle h?
+# Answers the start-up dialog as a user would once it holds the grab: each
+# field gets its value (an entry's text, or the radio button whose text or
+# value it is is clicked), then OK is pressed. A field is named by the first
+# word of its label in lower case (command, iplotr, background, magnetic,
+# gravity, startx, delx, nobs, magalt, grvalt, mode) or by the number of its
+# result variable (1 for gvResult1, the command file); the pairs may also be
+# given as one list. The answer is flat dummy profiles of both kinds (no
+# files, mode b, Startx 0, Delx 1, Nobs 50, Magalt 0, Grvalt 0) with the
+# given fields in place of these; the canvas code and background stay as the
+# dialog shows them unless given. Returns 1 once the main window is shown and
+# no window holds the grab; a message box or other window taking the grab
+# instead (a refused answer) is an error.
+proc e2e::startup {args} {
+    if {[llength $args] == 1} { set args [lindex $args 0] }
+    if {[llength $args] % 2} { error "usage: e2e::startup ?name value ...? ?-handle h?" }
+    set handle ""
+    set given {}
+    foreach {name value} $args {
+        if {$name eq "-handle"} { set handle $value } else { lappend given $name $value }
+    }
+    set handle [run $handle]
+    wait_until {expr {[grab current .] ne ""}} 30 $handle
+    set dialog [send {grab current .} $handle]
+    if {[set title [send [list wm title $dialog] $handle]] ne "Quarne"} {
+        error "the window holding the grab is \"$title\" ($dialog), not the start-up dialog"
+    }
+    # Label, then the entry or radio group it names, row by row: name, kind,
+    # variable and, for a radio group, its buttons with their texts and values.
+    set fields [send [list apply {{info} {
+        set fields {}
+        foreach row [pack slaves $info] {
+            set name ""
+            foreach w [pack slaves $row] {
+                switch -- [winfo class $w] {
+                    Label { set name [string tolower [lindex [split [$w cget -text]] 0]] }
+                    Entry {
+                        if {$name ne ""} {
+                            dict set fields $name [list entry [$w cget -textvariable] {}]
+                        }
+                        set name ""
+                    }
+                    Frame {
+                        set choices {}
+                        set var ""
+                        foreach b [winfo children $w] {
+                            if {[winfo class $b] eq "Radiobutton"} {
+                                lappend choices $b [$b cget -text] [$b cget -value]
+                                set var [$b cget -variable]
+                            }
+                        }
+                        if {$name ne "" && [llength $choices]} {
+                            dict set fields $name [list radio $var $choices]
+                        }
+                        set name ""
+                    }
+                }
+            }
+        }
+        return $fields
+    }} $dialog.info] $handle]
+    set byNumber {}
+    dict for {name field} $fields {
+        if {[regexp {^(?:::)?gvResult(\d+)$} [lindex $field 1] -> n]} { dict set byNumber $n $name }
+    }
+    set answers [dict create command {} magnetic {} gravity {} \
+        startx 0 delx 1 nobs 50 magalt 0 grvalt 0 mode b]
+    foreach {name value} $given {
+        if {[dict exists $byNumber $name]} { set name [dict get $byNumber $name] }
+        if {![dict exists $fields $name]} {
+            error "the start-up dialog has no field \"$name\"; it has [dict keys $fields] (variables [dict keys $byNumber])"
+        }
+        dict set answers $name $value
+    }
+    dict for {name value} $answers {
+        lassign [dict get $fields $name] kind var choices
+        if {$kind eq "entry"} {
+            send [list set ::$var $value] $handle
+            continue
+        }
+        set button ""
+        foreach {b text v} $choices {
+            if {$value eq $text || $value eq $v} { set button $b; break }
+        }
+        if {$button eq ""} {
+            error "the start-up dialog offers no \"$value\" for $name (text and value: [lmap {b t v} $choices {list $t $v}])"
+        }
+        send [list $button invoke] $handle
+    }
+    set ok [send [list apply {{c} {
+        foreach b [winfo children $c] {
+            if {[winfo class $b] eq "Button" && [$b cget -text] eq "OK"} { return $b }
+        }
+    }} $dialog.controls] $handle]
+    if {$ok eq ""} { error "the start-up dialog $dialog has no OK button" }
+    invoke $ok $handle
+    set deadline [expr {[clock milliseconds] + 60000}]
+    set holder ""
+    while 1 {
+        if {![running $handle]} {
+            error "the program ended (status [status $handle]) during its start-up:\n[stderr $handle]"
+        }
+        if {![catch {send {list [winfo viewable .f.c] [grab current .]} $handle} state]} {
+            lassign $state shown holder
+            if {$shown && $holder eq ""} { return 1 }
+            if {$holder ni [list "" $dialog]} {
+                set what [send [list apply {{w} {
+                    set text ""
+                    foreach m [list $w.msg $w.message] {
+                        if {[winfo exists $m]} { catch {set text [$m cget -text]} }
+                    }
+                    list [wm title $w] $text
+                }} $holder] $handle]
+                error "the start-up answer was refused: $holder \"[lindex $what 0]\" shows [list [lindex $what 1]]"
+            }
+        }
+        if {[clock milliseconds] > $deadline} {
+            error "the main window did not show within 60 s of the start-up answer (grab: [list $holder])"
+        }
+        pause 50
+    }
+}
+
+# ------------------------------------------------------------- sanitizers
+
+# A sanitizer build reports leaks at exit through the exit status; the
+# started programs leave out those of the libraries listed in lsan.supp.
+apply {{} {
+    set options suppressions=[file join $::e2e::sourceDir tests e2e lsan.supp]:print_suppressions=0
+    if {[info exists ::env(LSAN_OPTIONS)] && $::env(LSAN_OPTIONS) ne ""} {
+        set options $::env(LSAN_OPTIONS):$options
+    }
+    set ::env(LSAN_OPTIONS) $options
+}}

@@ -4,12 +4,6 @@
 # Exit.
 source [file join [file dirname [info script]] driver.tcl]
 
-# Starts a script that waits (a file browser) from the program's event loop,
-# so that the driver can go on talking to the program meanwhile.
-proc later {script} {
-    e2e::send [list after 0 $script]
-}
-
 set t .console.text
 
 # Enters a line: the text goes in at the cursor as the Text bindings put in
@@ -50,6 +44,7 @@ proc answer_browser {path} {
 
 set scriptName {run [exit] $x {b}.tcl}
 set main [e2e::start -files [list $scriptName "set ::sourced yes\nexpr {6 * 7}\n"]]
+e2e::startup
 
 e2e::test "sourcing the console script opens nothing; console:create opens the console" {
     e2e::send {source builtin:/console.tcl}
@@ -136,7 +131,7 @@ e2e::test "Clear Screen empties the record and keeps the typed input" {
 }
 
 e2e::test "Source... runs the chosen file by its name, whatever characters it holds" {
-    later {.console.menubar.edit invoke Source...}
+    e2e::post {.console.menubar.edit invoke Source...}
     answer_browser [file join [e2e::dir] $::scriptName]
     e2e::wait_until {info exists ::sourced}
     e2e::expect yes [e2e::send {set ::sourced}]
@@ -147,10 +142,11 @@ e2e::test "Source... runs the chosen file by its name, whatever characters it ho
 
 e2e::test "Save As... writes the record to the chosen file" {
     set target [file join [e2e::dir] saved.txt]
-    later {.console.menubar.edit invoke {Save As...}}
+    e2e::post {.console.menubar.edit invoke {Save As...}}
     answer_browser $target
     e2e::wait_until [list file exists $target]
     e2e::expect [record] [e2e::workfile saved.txt]
+    e2e::expect {} [e2e::post_errors] "errors of the menu entries"
 }
 
 e2e::test "Close removes the console; a new one starts empty" {
@@ -164,7 +160,7 @@ e2e::test "Close removes the console; a new one starts empty" {
 }
 
 e2e::test "Exit ends the program" {
-    later {.console.menubar.file invoke Exit}
+    e2e::post {.console.menubar.file invoke Exit}
     e2e::expect 0 [e2e::wait_exit 20]
 }
 

@@ -10,13 +10,6 @@ foreach name {quarne.prm magnetic.mag gravity.grv} {
 }
 e2e::start -files $files
 
-# Presses a button from the program's own event loop: a button whose
-# command waits (a dialog, the profile menu) must not wait inside the
-# handler of a send, or further sends may not get through.
-proc press {path} {
-    e2e::send [list after 0 [list $path invoke]]
-}
-
 # The one dialog window open now.
 proc dialog {} {
     e2e::wait_until {expr {[llength [lsearch -all -inline [winfo children .] .dialog*]] == 1}}
@@ -31,7 +24,7 @@ proc answer {values} {
     foreach {var value} $values {
         e2e::send [list set ::$var $value]
     }
-    press $w.controls.ok
+    e2e::invoke $w.controls.ok
     e2e::wait_until [list expr "!\[winfo exists $w\]"]
     return $w
 }
@@ -53,9 +46,9 @@ proc symbols {} {
 }
 
 proc euler {values} {
-    press .f.bf4.b402
+    e2e::invoke .f.bf4.b402
     e2e::wait_window .f.bf6
-    press .f.bf6.b601
+    e2e::invoke .f.bf6.b601
     set w [dialog]
     e2e::expect "Euler Solutions" [e2e::send [list wm title $w]]
     answer $values
@@ -74,9 +67,9 @@ proc records {} {
 e2e::test "the example starts from its command file" {
     e2e::expect 1 [e2e::startup {1 quarne.prm}] "start-up dialog"
     e2e::wait_until {expr {[llength [.f.c find all]] > 0}}
-    press .f.bf1.b102
+    e2e::invoke .f.bf1.b102
     e2e::wait_window .f.bf3
-    press .f.bf3.b301
+    e2e::invoke .f.bf3.b301
     e2e::wait_window .f.bf4
 }
 
@@ -119,9 +112,9 @@ e2e::test "a run with the dimension solved replaces the records" {
 
 e2e::test "the next dialog opens with the last run's values and Cancel keeps quarne.tmp" {
     set before [records]
-    press .f.bf4.b402
+    e2e::invoke .f.bf4.b402
     e2e::wait_window .f.bf6
-    press .f.bf6.b601
+    e2e::invoke .f.bf6.b601
     set w [dialog]
     e2e::expect 4 [e2e::send {set ::gvResult1}] "unknowns"
     e2e::expect 21 [e2e::send {set ::gvResult3}] "window"
@@ -129,7 +122,7 @@ e2e::test "the next dialog opens with the last run's values and Cancel keeps qua
     # The dimension solved last, not the one entered.
     set dim [e2e::send {set ::gvResult2}]
     if {$dim < 0.0 || $dim > 3.0 || $dim == 1.0} { e2e::fail "dimension $dim" }
-    press $w.controls.cancel
+    e2e::invoke $w.controls.cancel
     e2e::wait_until [list expr "!\[winfo exists $w\]"]
     e2e::wait_until {winfo ismapped .f.bf4}
     e2e::expect $before [records] "quarne.tmp"

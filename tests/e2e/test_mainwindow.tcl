@@ -1,7 +1,7 @@
 # The main window as the GUI script builds it: the canvas, the six menu frames
 # with every button, menu switching, and the start-up lines that read the
-# command line. Until the start-up dialog exists the window stays withdrawn,
-# so the scenario shows it itself, as a user's desktop would.
+# command line. The window stays withdrawn while the start-up dialog waits and
+# shows once it is answered; the command line is read before the dialog opens.
 source [file join [file dirname [info script]] driver.tcl]
 
 # Every menu frame with its buttons in packing order: widget, label, text
@@ -78,11 +78,12 @@ proc packing {path} {
 
 set main [e2e::start]
 
-e2e::test "the main window starts withdrawn at +1+1" {
+e2e::test "the main window is withdrawn at +1+1 during the start-up dialog and shows after it" {
+    e2e::wait_until {expr {[grab current .] ne ""}} 30
     e2e::expect withdrawn [e2e::send {wm state .}]
     e2e::expect_match *+1+1 [e2e::send {wm geometry .}]
-    e2e::send {wm deiconify .}
-    e2e::wait_window .f.c
+    e2e::startup
+    e2e::expect normal [e2e::send {wm state .}]
     e2e::expect {1 1} [e2e::send {list [winfo rootx .] [winfo rooty .]}] "position"
 }
 
@@ -196,7 +197,7 @@ e2e::test "a working directory that does not exist is reported and ends the prog
     e2e::wait_window .__tk__messagebox 10 $bad
     e2e::expect_match "*couldn't change working directory to*missing*" \
         [e2e::send {.__tk__messagebox.msg cget -text} $bad]
-    e2e::send {after 0 {.__tk__messagebox.ok invoke}} $bad
+    e2e::invoke .__tk__messagebox.ok $bad
     e2e::expect 1 [e2e::wait_exit 20 $bad]
     set ::e2e::current $::main
 }

@@ -3,12 +3,6 @@
 # the main window goes.
 source [file join [file dirname [info script]] driver.tcl]
 
-# Starts a script that waits (a modal dialog) from the program's event loop,
-# so that the driver can go on talking to the program meanwhile.
-proc later {script} {
-    e2e::send [list after 0 $script]
-}
-
 # A modal dialog as the dialog procedures build one: rows in the information
 # frame, the answer written into a variable, destroyed after the wait. It
 # records what the window looked like right after the wait.
@@ -25,8 +19,7 @@ set modal {apply {{var} {
 }}}
 
 set main [e2e::start -files [list print.ps "an earlier print\n"]]
-e2e::send {wm deiconify .}
-e2e::wait_window .f.c
+e2e::startup
 
 e2e::test "dialog_create builds a toplevel of information, separator and controls" {
     set w [e2e::send {dialog_create Dialog}]
@@ -64,7 +57,7 @@ e2e::test "two dialogs open at once get .dialog1 and .dialog2; the first free na
 
 e2e::test "dialog_wait is modal beside the main window and returns when its variable is written" {
     e2e::send {unset -nocomplain ::first ::second ::after}
-    later [list {*}$::modal first]
+    e2e::post [list {*}$::modal first]
     e2e::wait_until {expr {[grab current .] eq ".dialog1"}}
     e2e::expect normal [e2e::send {wm state .dialog1}]
     e2e::expect [e2e::send {list [expr {[winfo rootx .] + 50}] [expr {[winfo rooty .] + 50}]}] \
@@ -73,7 +66,7 @@ e2e::test "dialog_wait is modal beside the main window and returns when its vari
     e2e::expect local [e2e::send {grab status .dialog1}]
 
     # A second dialog over the first takes the grab and hands it back.
-    later [list {*}$::modal second]
+    e2e::post [list {*}$::modal second]
     e2e::wait_until {expr {[grab current .] eq ".dialog2"}}
     e2e::send {.dialog2.controls.ok invoke}
     e2e::wait_until {info exists ::after(second)}
@@ -85,6 +78,7 @@ e2e::test "dialog_wait is modal beside the main window and returns when its vari
     e2e::wait_until {info exists ::after(first)}
     e2e::expect {.dialog1 withdrawn {}} [e2e::send {set ::after(first)}] "after the outer wait"
     e2e::expect {} [e2e::send {grab current .}]
+    e2e::expect {} [e2e::post_errors] "errors of the dialogs"
 }
 
 e2e::test "dialog_safeguard adds modalDialog once, and a press brings the dialog back" {
@@ -151,6 +145,7 @@ set picture {
 
 e2e::test "Print to print.ps replaces print.ps with the whole canvas" {
     e2e::expect "an earlier print\n" [e2e::workfile print.ps]
+    e2e::send {.f.c delete all}
     e2e::send $::picture
     e2e::send {.f.c.popmenu invoke {Print to print.ps}}
     set shown [print_body]
@@ -159,8 +154,10 @@ e2e::test "Print to print.ps replaces print.ps with the whole canvas" {
     e2e::expect_match "*%%BoundingBox:*" $shown
     e2e::send {.f.c delete all}
 
-    # A program whose window was never shown prints the same picture.
+    # A program whose window was never shown (it waits in the start-up
+    # dialog) prints the same picture.
     set hidden [e2e::start]
+    e2e::wait_until {expr {[grab current .] ne ""}} 30 $hidden
     e2e::expect withdrawn [e2e::send {wm state .} $hidden]
     e2e::send $::picture $hidden
     e2e::send {.f.c.popmenu invoke {Print to print.ps}} $hidden
@@ -169,10 +166,28 @@ e2e::test "Print to print.ps replaces print.ps with the whole canvas" {
     set ::e2e::current $::main
 }
 
+e2e::test "Cancel, closing the start-up dialog or destroying the main window under it ends the program with status 0" {
+    # The main window is withdrawn while the dialog waits, so the dialog is
+    # the way a user destroys it then.
+    # Destroying "." by other means (a script, the console) ends it the same.
+    foreach how {{$d.controls.cancel invoke} {uplevel #0 [wm protocol $d WM_DELETE_WINDOW]}
+                 {destroy .}} {
+        set early [e2e::start]
+        e2e::wait_until {expr {[grab current .] ne ""}} 30 $early
+        set d [e2e::send {grab current .} $early]
+        e2e::expect Quarne [e2e::title $d $early] "the start-up dialog holds the grab"
+        e2e::post [list apply [list d $how] $d] $early
+        e2e::expect 0 [e2e::wait_exit 20 $early] $how
+        e2e::expect {} [e2e::stdout $early] "standard output after $how"
+        e2e::expect {} [e2e::stderr $early] "standard error after $how"
+    }
+    set ::e2e::current $::main
+}
+
 e2e::test "destroying the main window during a pick ends the program with status 0" {
-    later {PickCor}
+    e2e::post {PickCor}
     e2e::wait_until {expr {[bind .f.c <ButtonRelease-1>] ne ""}}
-    later {destroy .}
+    e2e::post {destroy .}
     e2e::expect 0 [e2e::wait_exit 20]
 }
 

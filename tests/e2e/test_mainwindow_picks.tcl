@@ -4,12 +4,6 @@
 # the user while it waits.
 source [file join [file dirname [info script]] driver.tcl]
 
-# Starts a script that waits (a pick, a selection) from the program's event
-# loop, so that the driver can go on talking to the program meanwhile.
-proc later {script} {
-    e2e::send [list after 0 $script]
-}
-
 proc results {args} {
     set r {}
     foreach n $args {
@@ -19,12 +13,11 @@ proc results {args} {
 }
 
 e2e::start
-e2e::send {wm deiconify .}
-e2e::wait_window .f.c
+e2e::startup
 
 e2e::test "a box dragged from lower right to upper left gives left, right, top, bottom" {
     e2e::send {foreach n {1 2 3 4} {set gvResult$n unset}; unset -nocomplain ::done}
-    later {BoxInit; set ::done 1}
+    e2e::post {BoxInit; set ::done 1}
     e2e::wait_until {expr {[bind .f.c <ButtonRelease-1>] ne ""}}
 
     # A press and release without motion draws nothing and goes on waiting.
@@ -52,7 +45,7 @@ e2e::test "a box dragged from lower right to upper left gives left, right, top, 
 
 e2e::test "a box dragged with the driver's drag in the usual direction" {
     e2e::send {unset -nocomplain ::done}
-    later {BoxInit; set ::done 1}
+    e2e::post {BoxInit; set ::done 1}
     e2e::wait_until {expr {[bind .f.c <ButtonRelease-1>] ne ""}}
     e2e::drag 100 50 400 420
     e2e::wait_until {info exists ::done}
@@ -61,7 +54,7 @@ e2e::test "a box dragged with the driver's drag in the usual direction" {
 
 e2e::test "PickCor: a click gives x and y in canvas pixels" {
     e2e::send {set gvResult1 none; set gvResult2 none; unset -nocomplain ::done}
-    later {PickCor; set ::done 1}
+    e2e::post {PickCor; set ::done 1}
     e2e::wait_until {expr {[bind .f.c <ButtonRelease-1>] ne ""}}
     e2e::expect {} [e2e::send {grab current}] "no grab during a pick"
     e2e::click 33 44
@@ -75,7 +68,7 @@ e2e::test "PickCor: New Bod ends the pick with -1 and then gets its command back
     e2e::send {.f.bf1.b102 invoke; .f.bf3.b302 invoke}
     e2e::expect {.f.c .f.bf5} [e2e::send {pack slaves .f}]
     e2e::send {set gvResult1 7; set gvResult2 none; unset -nocomplain ::done}
-    later {PickCor; set ::done 1}
+    e2e::post {PickCor; set ::done 1}
     e2e::wait_until {expr {[bind .f.c <ButtonRelease-1>] ne ""}}
     e2e::send {.f.bf5.b503 invoke}
     e2e::wait_until {info exists ::done}
@@ -88,7 +81,7 @@ e2e::test "PickCor: New Bod ends the pick with -1 and then gets its command back
 
 e2e::test "PickBod: a click gives x and y and New Bod keeps its command" {
     e2e::send {unset -nocomplain ::done}
-    later {PickBod; set ::done 1}
+    e2e::post {PickBod; set ::done 1}
     e2e::wait_until {expr {[bind .f.c <ButtonRelease-1>] ne ""}}
     e2e::expect GvNewBod [e2e::send {.f.bf5.b503 cget -command}]
     e2e::click 250 130
@@ -99,7 +92,7 @@ e2e::test "PickBod: a click gives x and y and New Bod keeps its command" {
 
 e2e::test "swapdlg: Swap pressed again answers -1, a click answers x and y" {
     e2e::send {unset -nocomplain ::done}
-    later {swapdlg; set ::done 1}
+    e2e::post {swapdlg; set ::done 1}
     e2e::wait_until {expr {[bind .f.c <ButtonRelease-1>] ne ""}}
     e2e::send {.f.bf3.b305 invoke}
     e2e::wait_until {info exists ::done}
@@ -107,7 +100,7 @@ e2e::test "swapdlg: Swap pressed again answers -1, a click answers x and y" {
     e2e::expect GvSwap [e2e::send {.f.bf3.b305 cget -command}]
 
     e2e::send {unset -nocomplain ::done}
-    later {swapdlg; set ::done 1}
+    e2e::post {swapdlg; set ::done 1}
     e2e::wait_until {expr {[bind .f.c <ButtonRelease-1>] ne ""}}
     e2e::click 5 6
     e2e::wait_until {info exists ::done}
@@ -134,7 +127,7 @@ e2e::test "the profile selection menu stands in for the asking menu and answers 
         foreach b $path { e2e::send [list $b invoke] }
         foreach {button code chosen} $choices {
             e2e::send {set gvResult1 none; set gvResult2 none; set ::order {}; unset -nocomplain ::done}
-            later [list apply {{p} {$p; set ::done 1}} $procedure]
+            e2e::post [list apply {{p} {$p; set ::done 1}} $procedure]
             e2e::wait_until {expr {[pack slaves .f] eq {.f.c .f.bf6}}}
             e2e::expect y [dict get [e2e::send {pack info .f.bf6}] -fill] "fill of .f.bf6"
             e2e::expect 0 [e2e::send [list winfo ismapped $menu]] "$menu hidden"
@@ -152,6 +145,7 @@ e2e::test "the profile selection menu stands in for the asking menu and answers 
         }
         e2e::expect {.f.c .f.bf1} [e2e::send {pack slaves .f}] "opening menu again"
     }
+    e2e::expect {} [e2e::post_errors] "errors of the started procedures"
 }
 
 e2e::finish

@@ -9,21 +9,6 @@ foreach name {quarne.prm magnetic.mag gravity.grv} {
 }
 e2e::start -files $files
 
-# The start-up dialog (the window holding the grab): the command file of
-# the example, then OK.
-proc startup {} {
-    e2e::wait_until {expr {[grab current .] ne ""}} 20
-    set dialog [e2e::send {grab current .}]
-    e2e::send {set ::gvResult1 quarne.prm}
-    set ok ""
-    foreach b [e2e::send [list winfo children $dialog.controls]] {
-        if {[e2e::send [list $b cget -text]] eq "OK"} { set ok $b }
-    }
-    e2e::invoke $ok
-    e2e::wait_until {string match "Quarne - *" [wm title .]} 30
-    e2e::wait_until {expr {[llength [.f.c find all]] > 1000}} 30
-}
-
 # The whole picture: type, coordinates and colours of every item in order.
 proc picture {} {
     e2e::send {
@@ -97,7 +82,11 @@ proc redline {} {
     e2e::send {.f.c create oval 100 300 110 310 -outline cyan}
 }
 
-startup
+# The start-up with the example's command file, until the first display is
+# drawn.
+e2e::startup command quarne.prm
+e2e::wait_until {string match "Quarne - *" [wm title .]} 30
+e2e::wait_until {expr {[llength [.f.c find all]] > 1000}} 30
 set start [picture]
 
 e2e::test "Clear removes temporary linework and keeps the profiles and altitudes" {
