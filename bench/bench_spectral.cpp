@@ -128,7 +128,8 @@ void BM_terrace1_201(benchmark::State& state) {
 
 }  // namespace
 
-#define SPECTRAL(b) BENCHMARK(b)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true)
+#define SPECTRAL(b) \
+  BENCHMARK(b)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true)
 SPECTRAL(BM_fork);
 // 4095 samples (one predicted) and 2730 (the longest gap, 1366 predicted).
 SPECTRAL(BM_setfft)->Arg(4095)->Arg(2730);

@@ -44,8 +44,7 @@ void interpolate(const View1<float>& x, View1<float> y, int n, float dx, float s
 int resample(View1<float> x, View1<float> z, View1<float> f, View1<float> dm, View1<float> xm,
              View1<float> ym, int n, float& dx) {
   dx = 0.0f;
-  if (n < 2 || n > capacity || x.n < n || z.n < n || f.n < n || dm.n < n || xm.n < n ||
-      ym.n < n)
+  if (n < 2 || n > capacity || x.n < n || z.n < n || f.n < n || dm.n < n || xm.n < n || ym.n < n)
     return resample_bad_count;
 
   const float step = (x(n) - x(1)) / static_cast<float>(n - 1);
