@@ -45,7 +45,7 @@ void calleulerdlg() {
   if (iret != 1) return;
   if (v.mdim != 4) v.mdim = 3;
   v.edim = clampto(v.edim, -1.0f, 3.0f);
-  if (!(v.edim >= -1.0f)) v.edim = 0.0f;
+  if (!(v.edim >= -1.0f)) v.edim = 0.0f;  // no number: the default
   v.iwin = v.iwin < 5 ? 5 : v.iwin > eulermaxwin ? eulermaxwin : v.iwin;
 
   // The dialog waited in an event loop: take the profile as it is now.

@@ -15,6 +15,7 @@ FArray<std::complex<float>, fft_capacity> xc;
 
 bool upcont_direction(int isor, float efinc, float efdec, float pmaginc, float pmagdec,
                       float& continc, float& contdec) {
+  // clang-format off
   switch (isor) {
     case 1: continc = efinc; contdec = efdec; return true;
     case 2: continc = 1.0e38f; contdec = 0.0f; return true;
@@ -23,6 +24,7 @@ bool upcont_direction(int isor, float efinc, float efdec, float pmaginc, float p
     case 5: continc = 1.0e38f; contdec = 0.0f; return true;
     default: return false;
   }
+  // clang-format on
 }
 
 float upcont_factor(float p, float up, float pcd, float alphad) {

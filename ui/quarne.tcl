@@ -209,9 +209,15 @@ proc dialog_wait {win varName} {
     }
     catch {grab set $win}
 
+    # A dialog destroyed while it waits (with the main window, say) answers
+    # Cancel, so that its caller is not left waiting for ever.
+    bind $win <Destroy> [list apply {{w win var} {
+        if {$w eq $win} { set ::$var 0 }
+    }} %W $win $varName]
     vwait $varName
 
     if {[winfo exists $win]} {
+        bind $win <Destroy> {}
         grab release $win
         wm withdraw $win
     }

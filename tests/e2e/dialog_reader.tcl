@@ -178,7 +178,7 @@ proc dlg::wait_modal {w {seconds 10}} {
 # Opens a dialog by evaluating script from the program's event loop and
 # waits until the dialog .dialog1 holds the grab.
 proc dlg::open {script} {
-    e2e::send [list after 0 $script]
+    e2e::post $script
     wait_modal .dialog1
 }
 
@@ -199,9 +199,9 @@ proc dlg::press_return {widget} {
 # Closes a window as the window manager's close would; from the event loop,
 # since the answer may end the program.
 proc dlg::close {w} {
-    e2e::send [list after 0 [list apply {{w} {
+    e2e::post [list apply {{w} {
         uplevel #0 [wm protocol $w WM_DELETE_WINDOW]
-    }} $w]]
+    }} $w]
 }
 
 # Waits until a dialog has gone.
@@ -232,7 +232,7 @@ proc dlg::shown_types {extensions} {
 # has its grab back, the value of the row's variable and the dialog's focus.
 proc dlg::browse {w row var name} {
     set fd $w.__tk_filedialog
-    e2e::send [list after 0 [list $w.info.$row.browse invoke]]
+    e2e::invoke $w.info.$row.browse
     wait_modal $fd
     set shown [e2e::send {
         set d ::tk::dialog::file::__tk_filedialog

@@ -200,7 +200,7 @@ e2e::test "the file browsers of the geology and model dialogs" {
 # Presses Euler in the depth menu and chooses the magnetic profile.
 proc euler {} {
     e2e::send {pack forget .f.bf1; pack .f.bf4 -side left -fill y}
-    e2e::send {after 0 {.f.bf4.b402 invoke}}
+    e2e::invoke .f.bf4.b402
     e2e::wait_window .f.bf6.b601
     e2e::send {.f.bf6.b601 invoke}
     dlg::wait_modal .dialog1

@@ -10,25 +10,6 @@ foreach name {quarne.prm magnetic.mag gravity.grv} {
 }
 e2e::start -files $files
 
-# The one dialog window open now.
-proc dialog {} {
-    e2e::wait_until {expr {[llength [lsearch -all -inline [winfo children .] .dialog*]] == 1}}
-    set w [e2e::send {lindex [lsearch -all -inline [winfo children .] .dialog*] 0}]
-    e2e::wait_window $w
-    return $w
-}
-
-# Answers a dialog: sets its variables and presses OK.
-proc answer {values} {
-    set w [dialog]
-    foreach {var value} $values {
-        e2e::send [list set ::$var $value]
-    }
-    e2e::invoke $w.controls.ok
-    e2e::wait_until [list expr "!\[winfo exists $w\]"]
-    return $w
-}
-
 # The Euler symbols on the canvas: single letters in the magnetic colour.
 proc symbols {} {
     e2e::send {
@@ -45,27 +26,27 @@ proc symbols {} {
     }
 }
 
-proc euler {values} {
+# Euler on the magnetic profile, up to its dialog.
+proc euler_dialog {} {
     e2e::invoke .f.bf4.b402
     e2e::wait_window .f.bf6
     e2e::invoke .f.bf6.b601
-    set w [dialog]
-    e2e::expect "Euler Solutions" [e2e::send [list wm title $w]]
-    answer $values
+    e2e::wait_until {string match .dialog* [grab current .]}
+}
+
+# A whole run with the dialog's answers {number value ...}.
+proc euler {values} {
+    euler_dialog
+    e2e::expect "Euler Solutions" [e2e::answer_dialog $values] "dialog"
     e2e::wait_until {winfo ismapped .f.bf4}
-    e2e::send update
 }
 
 proc records {} {
-    set out {}
-    foreach line [split [string trimright [e2e::workfile quarne.tmp] \n] \n] {
-        lappend out $line
-    }
-    return $out
+    split [string trimright [e2e::workfile quarne.tmp] \n] \n
 }
 
 e2e::test "the example starts from its command file" {
-    e2e::expect 1 [e2e::startup {1 quarne.prm}] "start-up dialog"
+    e2e::expect 1 [e2e::startup command quarne.prm] "start-up dialog"
     e2e::wait_until {expr {[llength [.f.c find all]] > 0}}
     e2e::invoke .f.bf1.b102
     e2e::wait_window .f.bf3
@@ -75,7 +56,7 @@ e2e::test "the example starts from its command file" {
 
 e2e::test "Euler with a specified dimension draws solutions and writes quarne.tmp" {
     e2e::expect 0 [e2e::workfile_exists quarne.tmp] "before the run"
-    euler {gvResult1 3 gvResult2 2.0 gvResult3 15 gvResult4 5.0}
+    euler {1 3 2 2.0 3 15 4 5.0}
     set recs [records]
     set syms [symbols]
     if {[llength $recs] == 0} { e2e::fail "no solutions" }
@@ -99,7 +80,7 @@ e2e::test "Euler with a specified dimension draws solutions and writes quarne.tm
 
 e2e::test "a run with the dimension solved replaces the records" {
     set before [records]
-    euler {gvResult1 4 gvResult2 1.0 gvResult3 21 gvResult4 5.0}
+    euler {1 4 2 1.0 3 21 4 5.0}
     set recs [records]
     if {[llength $recs] == 0} { e2e::fail "no solutions" }
     if {$recs eq $before} { e2e::fail "quarne.tmp was not replaced" }
@@ -112,10 +93,8 @@ e2e::test "a run with the dimension solved replaces the records" {
 
 e2e::test "the next dialog opens with the last run's values and Cancel keeps quarne.tmp" {
     set before [records]
-    e2e::invoke .f.bf4.b402
-    e2e::wait_window .f.bf6
-    e2e::invoke .f.bf6.b601
-    set w [dialog]
+    euler_dialog
+    set w [e2e::send {grab current .}]
     e2e::expect 4 [e2e::send {set ::gvResult1}] "unknowns"
     e2e::expect 21 [e2e::send {set ::gvResult3}] "window"
     e2e::expect 5.000000 [e2e::send {set ::gvResult4}] "tolerance"

@@ -197,7 +197,7 @@ e2e::test "a working directory that does not exist is reported and ends the prog
     e2e::wait_window .__tk__messagebox 10 $bad
     e2e::expect_match "*couldn't change working directory to*missing*" \
         [e2e::send {.__tk__messagebox.msg cget -text} $bad]
-    e2e::send {after 0 {.__tk__messagebox.ok invoke}} $bad
+    e2e::invoke .__tk__messagebox.ok $bad
     e2e::expect 1 [e2e::wait_exit 20 $bad]
     set ::e2e::current $::main
 }

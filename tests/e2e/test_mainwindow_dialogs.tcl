@@ -166,10 +166,12 @@ e2e::test "Print to print.ps replaces print.ps with the whole canvas" {
     set ::e2e::current $::main
 }
 
-e2e::test "Cancel or closing the start-up dialog destroys the main window and ends the program with status 0" {
+e2e::test "Cancel, closing the start-up dialog or destroying the main window under it ends the program with status 0" {
     # The main window is withdrawn while the dialog waits, so the dialog is
     # the way a user destroys it then.
-    foreach how {{$d.controls.cancel invoke} {uplevel #0 [wm protocol $d WM_DELETE_WINDOW]}} {
+    # Destroying "." by other means (a script, the console) ends it the same.
+    foreach how {{$d.controls.cancel invoke} {uplevel #0 [wm protocol $d WM_DELETE_WINDOW]}
+                 {destroy .}} {
         set early [e2e::start]
         e2e::wait_until {expr {[grab current .] ne ""}} 30 $early
         set d [e2e::send {grab current .} $early]

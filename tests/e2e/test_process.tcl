@@ -20,7 +20,7 @@ set ngrv 81
 set mag [profile $nmag 1.0 -1.0 {expr {1000.0 * (($x - 50.0)**2 - 25.0) / (($x - 50.0)**2 + 25.0)**2}}]
 set grv [profile $ngrv 1.25 -2.0 {expr {10.0 * 8.0 / (($x - 40.0)**2 + 64.0)}}]
 
-e2e::start -files [list mag.txt $mag grv.txt $grv]
+e2e::start -files [list mag.txt $mag grv.txt $grv] -startup dialog
 
 # Line items of the canvas drawn in one colour.
 proc lines {colour} {
@@ -84,7 +84,7 @@ proc counts {} {
 }
 
 e2e::test "start-up with both profiles" {
-    answer [list {} 10 1 mag.txt grv.txt {} {} {} {} {} b 1]
+    e2e::expect 1 [e2e::startup {4 mag.txt 5 grv.txt}] "the start-up dialog"
     e2e::wait_until {string match "Quarne - *" [wm title .]} 30
     e2e::expect 1 [expr {[lines DarkOrange1] > 0}] "magnetic profile drawn"
     e2e::expect 1 [expr {[lines DeepSkyBlue] > 0}] "gravity profile drawn"

@@ -55,7 +55,7 @@ e2e::test "presets: the code from the command line, Black and both; focus in the
 }
 
 e2e::test "Help shows the four lines in an information box with one OK button" {
-    e2e::send {after 0 {.dialog1.controls.help invoke}}
+    e2e::invoke .dialog1.controls.help
     set box .dialog1.__tk__messagebox
     dlg::wait_modal $box
     e2e::expect "Quarne Help" [e2e::send [list wm title $box]]

@@ -35,7 +35,9 @@ std::vector<cfloat> direct_dft(const std::vector<cfloat>& x, double signi) {
   const double sc = 1.0 / std::sqrt(static_cast<double>(lx));
   for (int k = 0; k < lx; ++k) {
     std::complex<double> s = 0.0;
-    for (int j = 0; j < lx; ++j) s += std::complex<double>(x[j]) * w[(static_cast<long>(j) * k) % lx];
+    for (int j = 0; j < lx; ++j) {
+      s += std::complex<double>(x[j]) * w[(static_cast<long>(j) * k) % lx];
+    }
     out[k] = cfloat(s * sc);
   }
   return out;
@@ -78,7 +80,9 @@ TEST(Fork, SignOfExponent) {
   // exp(-i 2 pi 5 (j-1)/64) transformed with +1 is concentrated in element 6.
   const int lx = 64;
   std::vector<cfloat> x(lx);
-  for (int j = 0; j < lx; ++j) x[j] = std::polar(1.0f, static_cast<float>(-2.0 * M_PI * 5 * j / lx));
+  for (int j = 0; j < lx; ++j) {
+    x[j] = std::polar(1.0f, static_cast<float>(-2.0 * M_PI * 5 * j / lx));
+  }
   fork(lx, View1<cfloat>(x.data(), lx), 1.0f);
   for (int k = 0; k < lx; ++k) EXPECT_NEAR(std::abs(x[k]), k == 5 ? 8.0f : 0.0f, 1e-5f) << k;
 }

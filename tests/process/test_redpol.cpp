@@ -67,8 +67,9 @@ float peak(const std::vector<float>& v) {
 // Away from the ends: the middle half of the profile.
 constexpr int from = n / 4, to = 3 * n / 4;
 
-const Direction directions[] = {{45.0f, 0.0f, 0.0f},   {60.0f, 10.0f, 40.0f}, {70.0f, 0.0f, 0.0f},
-                                 {-30.0f, 20.0f, 200.0f}, {20.0f, -5.0f, 300.0f}, {10.0f, 0.0f, 0.0f}};
+const Direction directions[] = {{45.0f, 0.0f, 0.0f},     {60.0f, 10.0f, 40.0f},
+                                 {70.0f, 0.0f, 0.0f},     {-30.0f, 20.0f, 200.0f},
+                                 {20.0f, -5.0f, 300.0f},  {10.0f, 0.0f, 0.0f}};
 
 }  // namespace
 
@@ -92,8 +93,8 @@ TEST(Redpol, Operator) {
 TEST(Redpol, FieldReducedToThePoleMatchesTheVerticalField) {
   const std::vector<float> pole = dipole_field({90.0f, 0.0f, 0.0f});
   // The noise-free field at 45 degrees, then noisy fields of several directions.
-  EXPECT_LT(fields::max_diff_less_means(run({45.0f, 0.0f, 0.0f}, 0, dipole_field({45.0f, 0.0f, 0.0f})).rtp,
-                                        pole, from, to),
+  const Direction d45 = {45.0f, 0.0f, 0.0f};
+  EXPECT_LT(fields::max_diff_less_means(run(d45, 0, dipole_field(d45)).rtp, pole, from, to),
             0.01 * peak(pole));
   for (const Direction& d : directions) {
     SCOPED_TRACE(d.inc);

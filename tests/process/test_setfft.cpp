@@ -23,7 +23,8 @@ struct Record {
 
   Record(int mflg, const std::vector<float>& a) {
     const int n = static_cast<int>(a.size());
-    EXPECT_EQ(setfft(mflg, lc, n, View1<const float>(a.data(), n), View1<cfloat>(xc.data(), 4096)), 0);
+    EXPECT_EQ(setfft(mflg, lc, n, View1<const float>(a.data(), n), View1<cfloat>(xc.data(), 4096)),
+              0);
     process::fork(lc, View1<cfloat>(xc.data(), 4096), -1.0f);
     if (mflg == 1) {
       double s = 0.0;
@@ -148,10 +149,12 @@ TEST(Setfft, RefusesCountsOutsideTheCapacity) {
   std::vector<cfloat> xc(4096, cfloat(9.0f, 9.0f));
   for (int n : {0, -1, 4097}) {
     int lc = 77;
-    EXPECT_EQ(setfft(1, lc, n, View1<const float>(a.data(), 4097), View1<cfloat>(xc.data(), 4096)), 1);
+    EXPECT_EQ(setfft(1, lc, n, View1<const float>(a.data(), 4097), View1<cfloat>(xc.data(), 4096)),
+              1);
     EXPECT_EQ(lc, 0);
   }
   int lc = 77;  // a record that does not fit the output
-  EXPECT_EQ(setfft(1, lc, 100, View1<const float>(a.data(), 100), View1<cfloat>(xc.data(), 200)), 1);
+  EXPECT_EQ(setfft(1, lc, 100, View1<const float>(a.data(), 100), View1<cfloat>(xc.data(), 200)),
+            1);
   EXPECT_EQ(xc[0], cfloat(9.0f, 9.0f));
 }

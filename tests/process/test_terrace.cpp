@@ -35,7 +35,9 @@ TEST(Terrace, EdgeCases) {
       {{4}, 3, {4}},
       {{1, 5, 2}, 0, {1, 5, 2}},
   };
-  for (const Case& c : cases) EXPECT_EQ(terraced(c.passes, c.g), c.t) << c.g.size() << " " << c.passes;
+  for (const Case& c : cases) {
+    EXPECT_EQ(terraced(c.passes, c.g), c.t) << c.g.size() << " " << c.passes;
+  }
 }
 
 TEST(Terrace, SmoothStepBecomesTwoTerraces) {
