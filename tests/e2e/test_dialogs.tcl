@@ -227,4 +227,47 @@ e2e::test "Euler through its button: the core's values shown, and kept for the n
     e2e::expect 1 [e2e::running]
 }
 
+# Items drawn in a colour (lines and symbols).
+proc drawn {colour} {
+    e2e::send [list apply {{colour} {
+        llength [lmap i [.f.c find all] {
+            expr {[.f.c type $i] in {line polygon} && ([.f.c itemcget $i -fill] eq $colour
+                || ([.f.c type $i] eq "polygon" && [.f.c itemcget $i -outline] eq $colour))
+                ? $i : [continue]}
+        }]
+    }} $colour]
+}
+
+# Button of the profile menu or the model menu, the profile chosen in the
+# selection menu (or none), the dialog's title, the first three variables as
+# the dialog opens, and the colour its result is drawn in.
+set buttons {
+    .f.bf2.b203 {}          "Pseudomagnetic Field Parameters" {65.000000 5.000000 30.000000} orange
+    .f.bf3.b303 .f.bf6.b602 "Upward Continuation"             {{ } { } { }}                  green
+}
+
+e2e::test "dialogs through their buttons: the core's values, close is Cancel, Return is OK" {
+    foreach {button choice title shown colour} $::buttons {
+        foreach answer {close return} {
+            earlier
+            e2e::send [list after 0 [list $button invoke]]
+            if {$choice ne ""} {
+                e2e::wait_window $choice
+                e2e::send [list $choice invoke]
+            }
+            dlg::wait_modal .dialog1
+            e2e::expect $title [e2e::send {wm title .dialog1}]
+            e2e::expect $shown [lrange [results] 0 2] "$title: values shown"
+            if {$answer eq "close"} {
+                dlg::close .dialog1
+            } else {
+                dlg::press_return .dialog1.info.r1.e1
+            }
+            dlg::wait_gone .dialog1
+            e2e::wait_until {expr {[grab current .] eq ""}} 20
+            e2e::expect [expr {$answer eq "return"}] [expr {[drawn $colour] > 0}] "$title: $answer, drawn in $colour"
+        }
+    }
+}
+
 e2e::finish
