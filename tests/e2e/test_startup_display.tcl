@@ -11,7 +11,7 @@ set gravity DeepSkyBlue
 # Starts the program in a fresh directory holding the given files and waits
 # for the start-up dialog.
 proc start_dialog {files} {
-    e2e::start -startup dialog -files $files
+    e2e::start -files $files
     dlg::wait_modal .dialog1
 }
 
@@ -93,12 +93,14 @@ proc samples {text} {
     llength [lsearch -all -regexp [split $text \n] {^\s*[-+.0-9]}]
 }
 
+# The example data set, for the first two tests.
+set files {}
+foreach name {quarne.prm magnetic.mag gravity.grv} {
+    lappend files $name [e2e::source_file examples/$name]
+}
+start_dialog $files
+
 e2e::test "the example data set: command file typed, both profiles drawn, title and files" {
-    set files {}
-    foreach name {quarne.prm magnetic.mag gravity.grv} {
-        lappend files $name [e2e::source_file examples/$name]
-    }
-    start_dialog $files
     answer {r1.e1 quarne.prm}
     wait_display "Quarne - quarne.prm"
     check_curves $::magnetic [samples [e2e::source_file examples/magnetic.mag]]
