@@ -299,6 +299,7 @@ TEST_F(EulerRules, FirstUseOpensTheDialogWithTheDefaults) {
         eulerdialog(3, 1.0, 11, 0.0);
         calleulerdlg();
         std::fprintf(stderr, "opened {%s}", eval("set ::opened").c_str());
+        TearDown();  // the child's own working directory
         std::exit(0);
       },
       testing::ExitedWithCode(0), "opened \\{3 0.000000 5 0.000000\\}");
