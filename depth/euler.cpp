@@ -34,12 +34,30 @@ struct Found {
   float dim;     // solved dimension (4 unknowns)
 };
 
+// Running maximum of the distances from the second sample on: the first
+// sample i >= 2 with x(i) >= f is the first at which it reaches f, and being
+// non-decreasing it is found by bisection, whatever the order of distances.
+FArray<float, maxpts> runmax;
+
+void running(int n, View1<const float> x) {
+  if (n < 2) return;
+  runmax(2) = x(2);
+  for (int i = 3; i <= n; ++i) runmax(i) = x(i) >= runmax(i - 1) ? x(i) : runmax(i - 1);
+}
+
 // Altitude of the observation surface at position f (extrapolated before
 // the first sample); false when f lies beyond the last sample.
 bool surface(float f, int n, View1<const float> x, View1<const float> z, float& zi) {
-  int i = 2;
-  while (i <= n && !(x(i) >= f)) ++i;
-  if (i > n) return false;
+  if (n < 2 || !(runmax(n) >= f)) return false;
+  int lo = 2, hi = n;  // runmax(hi) >= f
+  while (lo < hi) {
+    int mid = lo + (hi - lo) / 2;
+    if (runmax(mid) >= f)
+      hi = mid;
+    else
+      lo = mid + 1;
+  }
+  int i = lo;
   float h = x(i) - x(i - 1);
   zi = h != 0.0f ? z(i - 1) + (f - x(i - 1)) * (z(i) - z(i - 1)) / h : z(i);
   return true;
@@ -123,6 +141,7 @@ void euler(float& edim, int mdim, int iwin, float err, int ipen, int n,
   if (!verticalderivative(View1<const float>(dx.p, n), n, dz)) return;
   View1<const float> fx(dx.p, n), fz(dz.p, n);
 
+  running(n, x);
   bool magnetic = eulermagnetic(ipen);
   float lo = magnetic ? 0.0f : -1.0f, hi = magnetic ? 3.0f : 2.0f;
   int isym = eulerclass(edim, magnetic);

@@ -84,8 +84,11 @@ void mmult(const float* a, const float* b, float* c, int l, int n, int m, int na
   View2<float> C(c, nc, mc);
   for (int j = 1; j <= m; ++j)
     for (int i = 1; i <= l; ++i) {
-      C(i, j) = 0.0f;
-      for (int k = 1; k <= n; ++k) C(i, j) += A(i, k) * B(k, j);
+      // The sum of c(i, j) kept in a register: the same additions in the
+      // same order, without a store per term.
+      float s = 0.0f;
+      for (int k = 1; k <= n; ++k) s += A(i, k) * B(k, j);
+      C(i, j) = s;
     }
 }
 

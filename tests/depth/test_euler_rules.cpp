@@ -299,6 +299,7 @@ TEST_F(EulerRules, FirstUseOpensTheDialogWithTheDefaults) {
         eulerdialog(3, 1.0, 11, 0.0);
         calleulerdlg();
         std::fprintf(stderr, "opened {%s}", eval("set ::opened").c_str());
+        TearDown();  // the child's own working directory
         std::exit(0);
       },
       testing::ExitedWithCode(0), "opened \\{3 0.000000 5 0.000000\\}");
@@ -395,6 +396,28 @@ TEST_F(EulerRules, ContinuedFieldPensClassesTagsAndAltitudes) {
     EXPECT_TRUE(found);
     EXPECT_EQ(std::string(print.string1, 33), "  euler depths - continued field ");
   }
+}
+
+// Depth below datum is the depth below the surface plus the surface's
+// altitude at the solution, interpolated between the samples around it.
+TEST_F(EulerRules, DepthBelowDatumTakesTheSurfaceAltitudeAtTheSolution) {
+  const sources::cd c = sources::amplitude(5000.0, 20.0);
+  const double zs = 5.0;
+  auto alt = [](double x) { return -0.4 - 0.02 * x; };
+  magprofile(161, 0.5, 0.0, [&](double x) {
+    return sources::dyke(x, kx0, zs - alt(x), c);
+  });
+  for (int i = 1; i <= 161; ++i) magdata.z(i) = static_cast<float>(alt(magdata.x(i)));
+  run(3, 1.0, 15, 0.0);
+  std::vector<depth::SolutionRecord> recs = records();
+  ASSERT_FALSE(recs.empty());
+  bool near = false;
+  for (const depth::SolutionRecord& r : recs) {
+    // elev = -(f2 + z), depth = -f2: their difference is the altitude.
+    EXPECT_NEAR(r.s.depth - r.s.elev, alt(r.s.dist), 2.5e-3) << r.s.dist;
+    near = near || (std::fabs(r.s.dist - kx0) < 0.1 * zs && std::fabs(-r.s.elev - zs) < 0.1 * zs);
+  }
+  EXPECT_TRUE(near);
 }
 
 // A profile whose distances decreased in its file: its table keeps them as
