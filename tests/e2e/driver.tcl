@@ -650,7 +650,7 @@ proc e2e::startup {args} {
 # A sanitizer build reports leaks at exit through the exit status; the
 # started programs leave out those of the libraries listed in lsan.supp.
 apply {{} {
-    set options suppressions=[file join $::e2e::sourceDir tests e2e lsan.supp]:print_suppressions=0
+    set options suppressions=[file join $::e2e::sourceDir tests lsan.supp]:print_suppressions=0
     if {[info exists ::env(LSAN_OPTIONS)] && $::env(LSAN_OPTIONS) ne ""} {
         set options $::env(LSAN_OPTIONS):$options
     }
