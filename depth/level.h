@@ -1,7 +1,7 @@
 // The adjustments a depth run makes to the workspace for its duration and
 // undoes afterwards, and the magnetic field parameters some methods ask for.
 #pragma once
-#include "depth/profile.h"
+#include "process/profile.h"
 
 namespace depth {
 

@@ -2,7 +2,7 @@
 // the availability check and, for the methods that need it, the check that
 // an observed profile is evenly sampled.
 #pragma once
-#include "depth/profile.h"
+#include "process/profile.h"
 
 namespace depth {
 

@@ -1,8 +1,8 @@
 // The two description lines of a depth run (string1, string2 of the print
 // area), which the Save operation copies to the log.
 #pragma once
-#include "depth/profile.h"
 #include "fortran/format.h"
+#include "process/profile.h"
 
 namespace depth {
 

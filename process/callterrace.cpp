@@ -4,7 +4,7 @@
 #include "plot/display.h"
 #include "process/operations.h"
 #include "process/profile_filters.h"
-#include "process/profile_kind.h"
+#include "process/profile.h"
 #include "process/terrace.h"
 #include "workspace/workspace.h"
 
@@ -15,25 +15,38 @@ FArray<float, maxpts> t201;
 
 // A derived profile of an unevenly sampled observed profile was computed on
 // positions that were not even.
-void warnuneven(int isor, const ProfileKind& k) {
-  if (isor < 3 || k.basis != 2) return;
-  const bool mag = isor == 3 || isor == 5 ||
-                   (isor == 6 && (switch_.icont == 1 || switch_.icont == 3 || switch_.icont == 5));
-  gvretitledlg(mag ? "Warning: results unreliable due to unevenly sampled magnetic profile"
+void warnuneven(const depth::DepthProfile& p) {
+  const int basis = p.magpositions ? switch_.imag : switch_.igrv;
+  if (p.code < 3 || basis != 2) return;
+  gvretitledlg(p.magpositions
+                   ? "Warning: results unreliable due to unevenly sampled magnetic profile"
                    : "Warning: results unreliable due to unevenly sampled gravity profile");
+}
+
+// The profile's value range in the curve view, as the view keeps it.
+void shownrange(int code, float& vmin, float& vmax) {
+  switch (code) {
+    case depth::kmag: vmin = magdata.amin; vmax = magdata.amax; break;
+    case depth::kgrav: vmin = grvdata.gmin; vmax = grvdata.gmax; break;
+    case depth::krtp: vmin = rmagdata.rmin; vmax = rmagdata.rmax; break;
+    case depth::kpsdomag: vmin = pmagdata.pmmin; vmax = pmagdata.pmmax; break;
+    case depth::kpsdogrv: vmin = pgrvdata.pgmin; vmax = pgrvdata.pgmax; break;
+    default: vmin = contdata.comin; vmax = contdata.comax; break;
+  }
 }
 
 }  // namespace
 
 void terrace(int isor) {
-  ProfileKind k;
-  if (!profilekind(isor, k) || k.flag == 0 || k.count < 1) return;
-  warnuneven(isor, k);
-  float top = k.vmax;
-  dplot(kviewcurve, pscale.xmin, pscale.xmax, k.vmin, top);
-  process::terrace(k.count, View1<const float>(k.values, maxpts), t200, t201);
-  curv1(k.x, t200.data(), k.count, k.pen, 2, "a");
-  curv1(k.x, t201.data(), k.count, k.pen, 2, "a");
+  depth::DepthProfile p;
+  if (!depth::depthprofile(isor, p) || p.flag == 0 || p.n < 1) return;
+  warnuneven(p);
+  float bottom = 0.0f, top = 0.0f;
+  shownrange(isor, bottom, top);
+  dplot(kviewcurve, pscale.xmin, pscale.xmax, bottom, top);
+  process::terrace(p.n, View1<const float>(p.a.p, maxpts), t200, t201);
+  curv1(p.x.p, t200.data(), p.n, p.sheetpen, 2, "a");
+  curv1(p.x.p, t201.data(), p.n, p.sheetpen, 2, "a");
   dplot(kviewmodel, pscale.xmin, pscale.xmax, pscale.zmin, pscale.zmax);
   rescale();
 }

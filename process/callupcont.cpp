@@ -9,7 +9,7 @@
 #include "plot/tdraw.h"
 #include "process/operations.h"
 #include "process/profile_filters.h"
-#include "process/profile_kind.h"
+#include "process/profile.h"
 #include "process/upcont.h"
 #include "process/viewrange.h"
 #include "workspace/workspace.h"
@@ -21,14 +21,14 @@ constexpr int modelpen = 500;
 constexpr float notaper = 1.0e38f;
 
 // The continued profile and its altitude line in pen m, on the positions of
-// the profile k it was continued from.
-void drawcontinued(const ProfileKind& k, int m) {
+// the profile p it was continued from.
+void drawcontinued(const depth::DepthProfile& p, int m) {
   float top = contdata.comax;
   dplot(kviewcurve, pscale.xmin, pscale.xmax, contdata.comin, top);
-  curv1(k.x, contdata.co.data(), contdata.nco, m, 2, "co");
+  curv1(p.x.p, contdata.co.data(), contdata.nco, m, 2, "co");
   dplot(kviewmodel, pscale.xmin, pscale.xmax, pscale.zmin, pscale.zmax);
   rescale();
-  curv2(k.x, k.z, contdata.zup, contdata.nco, m);
+  curv2(p.x.p, p.z.p, contdata.zup, contdata.nco, m);
 }
 
 bool finite(View1<const float> v, int n) {
@@ -47,20 +47,20 @@ const char* refusal(int status) {
 }  // namespace
 
 int upcont(int isor, float zup1, float pcd, float alphad) {
-  ProfileKind k;
-  if (isor < 1 || isor > 5 || !profilekind(isor, k)) return process::upcont_bad_input;
+  depth::DepthProfile k;
+  if (isor < 1 || isor > 5 || !depth::depthprofile(isor, k)) return process::upcont_bad_input;
   // Computed aside first: the previous continuation is still to be erased,
   // and a refusal must leave it as it is.
   View1<float> co = work2.real(0, maxpts);
-  const int status = process::upcont(zup1, pcd, alphad, k.count,
-                                     View1<const float>(k.values, maxpts),
-                                     View1<const float>(k.x, maxpts), co);
+  const int status = process::upcont(zup1, pcd, alphad, k.n,
+                                     View1<const float>(k.a.p, maxpts),
+                                     View1<const float>(k.x.p, maxpts), co);
   if (status != process::upcont_ok) return status;
-  if (!finite(View1<const float>(co.p, co.n), k.count)) return upcont_overflow;
+  if (!finite(View1<const float>(co.p, co.n), k.n)) return upcont_overflow;
 
   tdraw(1);
-  ProfileKind old;
-  if (switch_.icont > 0 && profilekind(6, old)) drawcontinued(old, kerasepen);
+  depth::DepthProfile old;
+  if (switch_.icont > 0 && depth::depthprofile(depth::kupcont, old)) drawcontinued(old, kerasepen);
   // Model drawing back to normal, as after the model calculation's erase, so
   // that the redraws of Window and Reset, which keep the pen, show the model.
   tdraw(0);
@@ -70,9 +70,9 @@ int upcont(int isor, float zup1, float pcd, float alphad) {
                             angles.continc, angles.contdec);
   switch_.icont = isor;
   contdata.zup = zup1;
-  contdata.nco = k.count;
-  for (int i = 1; i <= k.count; ++i) contdata.co(i) = co(i);
-  viewrange(k.x, contdata.co.data(), k.count, contdata.comin, contdata.comax, contdata.cominsav,
+  contdata.nco = k.n;
+  for (int i = 1; i <= k.n; ++i) contdata.co(i) = co(i);
+  viewrange(k.x.p, contdata.co.data(), k.n, contdata.comin, contdata.comax, contdata.cominsav,
             contdata.comaxsav);
   drawcontinued(k, contpen);
   return process::upcont_ok;
@@ -81,9 +81,9 @@ int upcont(int isor, float zup1, float pcd, float alphad) {
 void callupcontdlg() {
   int code = 0, ok = 0;
   gvselectdlg1(code, ok);
-  ProfileKind k;
+  depth::DepthProfile k;
   // Profiles not there, and the continued profile itself, are not offered.
-  if (ok != 1 || code < 1 || code > 5 || !profilekind(code, k) || k.flag == 0) return;
+  if (ok != 1 || code < 1 || code > 5 || !depth::depthprofile(code, k) || k.flag == 0) return;
   if ((code == 1 && switch_.imag == 2) || (code == 2 && switch_.igrv == 2)) {
     gvmessagebox("Quarne", "Resample the profile first using spline.", 2, 2, 1);
     return;
@@ -92,7 +92,7 @@ void callupcontdlg() {
   float zup = 0.0f, pcd = notaper, alphad = 0.0f;
   ok = 0;
   gvupcontdlg(zup, pcd, alphad, ok);
-  if (ok != 1 || !profilekind(code, k) || k.flag == 0) return;
+  if (ok != 1 || !depth::depthprofile(code, k) || k.flag == 0) return;
   const int status = upcont(code, zup, pcd, alphad);
   if (status != process::upcont_ok) gvmessagebox("Quarne", refusal(status), 2, 2, 1);
 }

@@ -11,11 +11,11 @@
 #include "depth/level.h"
 #include "depth/mapcoords.h"
 #include "depth/persist.h"
-#include "depth/profile.h"
 #include "depth/select.h"
 #include "depth/strings.h"
 #include "depth/tags.h"
 #include "depth_fixture.h"
+#include "process/profile.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The profile-kind table over the workspace areas.
-#include "depth/profile.h"
+#include "process/profile.h"
 
 #include "workspace/workspace.h"
 

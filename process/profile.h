@@ -1,7 +1,8 @@
-// The profiles a depth method can analyse: for each profile selection code
-// the workspace arrays it means, its positions and map-coordinate table, its
-// availability flag, the field direction handed to the methods, its pens and
-// its tags. Every method takes its arrays from here.
+// The profiles of the selection menu: for each profile selection code the
+// workspace arrays it means, its positions and map-coordinate table, its
+// availability flag, the field direction handed to the depth methods, its
+// pens and its tags. The depth methods and the processing handlers that work
+// on a chosen profile take its arrays from here.
 #pragma once
 #include "numeric/fixed_array.h"
 
