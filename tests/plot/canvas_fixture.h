@@ -93,6 +93,16 @@ inline std::vector<Item> oftype(const std::vector<Item>& all, const std::string&
   return out;
 }
 
+// The plot page of that canvas: 640 x 480 pixels, colour pens, exaggeration 1.
+inline void colourpage() {
+  boxcol.iplotr = 10;
+  boxcol.nhor = 640;
+  boxcol.nvert = 480;
+  boxcol.icolor = 500;
+  boxcol.icsw = 1;
+  plot.vex = 1.0f;
+}
+
 // A fresh black 640 x 480 canvas, a zero workspace and zero plot state.
 class CanvasTest : public ::testing::Test {
  protected:

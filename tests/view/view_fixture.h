@@ -36,12 +36,7 @@ inline float bell(float x, float x0, float w) {
 }
 
 inline void fillworkspace() {
-  boxcol.iplotr = 10;
-  boxcol.nhor = 640;
-  boxcol.nvert = 480;
-  boxcol.icolor = 500;
-  boxcol.icsw = 1;
-  plot.vex = 1.0f;
+  canvastest::colourpage();
   parms1.vex = 1.0f;
 
   magdata.n = kn;
