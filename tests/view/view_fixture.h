@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "plot/view/view.h"
 #include "tests/plot/canvas_fixture.h"
 #include "workspace/workspace.h"
 
@@ -90,14 +91,7 @@ inline void fillworkspace() {
   pscale.xmax = 40.0f;
   pscale.zmin = -0.1f;
   pscale.zmax = 0.0f;
-  save.xminsav = pscale.xmin;
-  save.xmaxsav = pscale.xmax;
-  save.zminsav = pscale.zmin;
-  save.zmaxsav = pscale.zmax;
-  save.aminsav = magdata.amin;
-  save.amaxsav = magdata.amax;
-  save.gminsav = grvdata.gmin;
-  save.gmaxsav = grvdata.gmax;
+  saveview();
 }
 
 // The whole picture as text, item by item in creation order.
