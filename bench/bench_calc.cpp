@@ -5,10 +5,10 @@
 // observed and calculated profiles, the misfit title).
 #include <benchmark/benchmark.h>
 #include <tcl.h>
-#include <tk.h>
 
 #include <cmath>
 
+#include "bench/canvas_interp.h"
 #include "host/et.h"
 #include "model/calc.h"
 #include "model/operations.h"
@@ -90,23 +90,8 @@ void BM_taldvr(benchmark::State& state) {
 BENCHMARK(BM_taldvr)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(10)
     ->ReportAggregatesOnly(true);
 
-// The main window's canvas in an interpreter of this benchmark; null without
-// a display.
-Tcl_Interp* canvas() {
-  static Tcl_Interp* ip = [] {
-    Tcl_FindExecutable(nullptr);
-    Tcl_Interp* i = Tcl_CreateInterp();
-    if (Tcl_Init(i) != TCL_OK || Tk_Init(i) != TCL_OK) return static_cast<Tcl_Interp*>(nullptr);
-    Tcl_Eval(i,
-             "frame .f; canvas .f.c -width 640 -height 480 -background black; pack .f.c; "
-             "pack .f; wm geometry . +1+1; update");
-    return i;
-  }();
-  return ip;
-}
-
 void BM_callcalcdlg(benchmark::State& state) {
-  Tcl_Interp* ip = canvas();
+  Tcl_Interp* ip = canvasinterp();
   if (ip == nullptr) {
     state.SkipWithError("no display for Tk");
     return;

@@ -13,6 +13,7 @@
 
 #include "model/kernel_math.h"
 #include "model/kernels.h"
+#include "model/station_lanes.h"
 
 namespace {
 
@@ -123,13 +124,8 @@ void grv2hd(float rho, const FArray<float, 2>& yin, int nvert,
   st.nterm = (st.symmetric || st.y(2) < tol) ? 1 : 2;
 
   for (int j0 = 1; j0 <= nobs; j0 += 4) {
-    // A short last group repeats its last station in the spare lanes.
     vf4 xs, zs;
-    for (int k = 0; k < 4; ++k) {
-      const int j = std::min(j0 + k, nobs);
-      xs[k] = xf(j);
-      zs[k] = zf(j);
-    }
+    kernels::station_lanes(xf, zf, j0, nobs, xs, zs);
     const vf4 s = station_sum(st, nvert, xb, zb, xs, zs);
     for (int k = 0; k < 4 && j0 + k <= nobs; ++k)
       gc(j0 + k) = gc(j0 + k) - gfac * rho * s[k];

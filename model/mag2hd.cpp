@@ -17,6 +17,7 @@
 
 #include "model/kernel_math.h"
 #include "model/kernels.h"
+#include "model/station_lanes.h"
 
 namespace {
 
@@ -106,13 +107,8 @@ void mag2hd(const FArray<float, 3>& vm, const FArray<float, 3>& tf, float y,
   }
   if (nvert < 1) return;
   for (int j0 = 1; j0 <= nobs; j0 += 4) {
-    // A short last group repeats its last station in the spare lanes.
     vf4 xs, zs;
-    for (int k = 0; k < 4; ++k) {
-      const int j = std::min(j0 + k, nobs);
-      xs[k] = xf(j);
-      zs[k] = zf(j);
-    }
+    kernels::station_lanes(xf, zf, j0, nobs, xs, zs);
     Stop stop;
     int vertex = 0;
     const Field<vf4> h = station_field(vm, y, nvert, xb, zb, xs, zs, stop, vertex);

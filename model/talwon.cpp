@@ -7,10 +7,10 @@
 // (G = 6.673e-11) gives mGal for g/cm3 and km.
 //
 // Four stations are computed at once, one per vector lane (kernel_math.h).
-#include <algorithm>
 
 #include "model/kernel_math.h"
 #include "model/kernels.h"
+#include "model/station_lanes.h"
 
 namespace {
 
@@ -108,13 +108,8 @@ void talwon(float rho, int nvert, View1<const float> xb, View1<const float> zb,
   constexpr float gfac = 13.346f;
   if (rho == 0.0f || nvert < 1) return;
   for (int j0 = 1; j0 <= nobs; j0 += 4) {
-    // A short last group repeats its last station in the spare lanes.
     vf4 xs, zs;
-    for (int k = 0; k < 4; ++k) {
-      const int j = std::min(j0 + k, nobs);
-      xs[k] = xf(j);
-      zs[k] = zf(j);
-    }
+    kernels::station_lanes(xf, zf, j0, nobs, xs, zs);
     const vf4 sum = station_sum(nvert, xb, zb, xs, zs);
     for (int k = 0; k < 4 && j0 + k <= nobs; ++k)
       gc(j0 + k) = gc(j0 + k) + rho * gfac * sum[k];

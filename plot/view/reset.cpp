@@ -1,4 +1,5 @@
-// Reset: the ranges of the start-up display, then the redraw.
+// Reset: the ranges of the start-up display, then the redraw; and the saving
+// of those ranges.
 #include "plot/operations.h"
 #include "plot/view/redraw.h"
 #include "plot/view/view.h"
@@ -25,3 +26,14 @@ void reset() {
 }
 
 void callresetdlg() { reset(); }
+
+void saveview() {
+  save.xminsav = pscale.xmin;
+  save.xmaxsav = pscale.xmax;
+  save.zminsav = pscale.zmin;
+  save.zmaxsav = pscale.zmax;
+  save.aminsav = magdata.amin;
+  save.amaxsav = magdata.amax;
+  save.gminsav = grvdata.gmin;
+  save.gmaxsav = grvdata.gmax;
+}

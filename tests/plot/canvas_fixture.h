@@ -11,22 +11,19 @@
 
 #include "host/et.h"
 #include "plot/pltsys.h"
+#include "tests/plot/main_canvas.h"
 #include "workspace/workspace.h"
 
 namespace canvastest {
 
 inline Tcl_Interp* interp() {
   static Tcl_Interp* ip = [] {
-    Tcl_FindExecutable(nullptr);
-    Tcl_Interp* i = Tcl_CreateInterp();
-    if (Tcl_Init(i) != TCL_OK || Tk_Init(i) != TCL_OK) {
+    bool ok = false;
+    Tcl_Interp* i = newcanvasinterp(ok);
+    if (!ok)
       ADD_FAILURE() << "no Tcl/Tk (is DISPLAY set?): " << Tcl_GetStringResult(i);
-      return i;
-    }
-    Tcl_Eval(i,
-             "frame .f -relief raised -borderwidth 2; "
-             "canvas .f.c -width 640 -height 480 -background black -highlightthickness 0; "
-             "pack .f.c -side left -fill y; pack .f; wm geometry . +1+1; wm withdraw .");
+    else
+      Tcl_Eval(i, "wm withdraw .");
     return i;
   }();
   return ip;
@@ -94,6 +91,16 @@ inline std::vector<Item> oftype(const std::vector<Item>& all, const std::string&
   for (const Item& it : all)
     if (it.type == type) out.push_back(it);
   return out;
+}
+
+// The plot page of that canvas: 640 x 480 pixels, colour pens, exaggeration 1.
+inline void colourpage() {
+  boxcol.iplotr = 10;
+  boxcol.nhor = 640;
+  boxcol.nvert = 480;
+  boxcol.icolor = 500;
+  boxcol.icsw = 1;
+  plot.vex = 1.0f;
 }
 
 // A fresh black 640 x 480 canvas, a zero workspace and zero plot state.

@@ -52,25 +52,16 @@ inline int lines(const std::string& colour) {
   return k;
 }
 
-class HandlerTest : public ::testing::Test {
+class HandlerTest : public canvastest::CanvasTest {
  protected:
   void SetUp() override {
-    Et_Interp = canvastest::interp();
+    canvastest::CanvasTest::SetUp();
     Tcl_CreateCommand(Et_Interp, "GvResults", ET_COMMAND_GvResults, nullptr, nullptr);
     tcl(standins);
     tcl("set ::calls {}; set ::messages {}; set ::pick {}; set ::magans {}; "
         "set ::pmagans {}; set ::upans {}; "
         "for {set i 1} {$i <= 12} {incr i} {set ::gvResult$i {}}; wm title . Quarne");
-    tcl(".f.c delete all; .f.c configure -background black -width 640 -height 480");
-    wsreset();
-    pltsys1 = pltsys1_t{};
-    pltsys2 = pltsys2_t{};
-    boxcol.iplotr = 10;
-    boxcol.nhor = 640;
-    boxcol.nvert = 480;
-    boxcol.icolor = 500;
-    boxcol.icsw = 1;
-    plot.vex = 1.0f;
+    canvastest::colourpage();
   }
 
   // Magnetic profile of n samples dx apart from x0 at altitude -1, values v(x).

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "plot/view/view.h"
 #include "tests/plot/canvas_fixture.h"
 #include "workspace/workspace.h"
 
@@ -36,12 +37,7 @@ inline float bell(float x, float x0, float w) {
 }
 
 inline void fillworkspace() {
-  boxcol.iplotr = 10;
-  boxcol.nhor = 640;
-  boxcol.nvert = 480;
-  boxcol.icolor = 500;
-  boxcol.icsw = 1;
-  plot.vex = 1.0f;
+  canvastest::colourpage();
   parms1.vex = 1.0f;
 
   magdata.n = kn;
@@ -95,14 +91,7 @@ inline void fillworkspace() {
   pscale.xmax = 40.0f;
   pscale.zmin = -0.1f;
   pscale.zmax = 0.0f;
-  save.xminsav = pscale.xmin;
-  save.xmaxsav = pscale.xmax;
-  save.zminsav = pscale.zmin;
-  save.zmaxsav = pscale.zmax;
-  save.aminsav = magdata.amin;
-  save.amaxsav = magdata.amax;
-  save.gminsav = grvdata.gmin;
-  save.gmaxsav = grvdata.gmax;
+  saveview();
 }
 
 // The whole picture as text, item by item in creation order.

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "plot/display.h"
+#include "plot/view/view.h"
 #include "workspace/workspace.h"
 
 namespace {
@@ -53,15 +54,7 @@ void firstplot(const gzrange& gz) {
     curv(grvdata.gx.data(), grvdata.g.data(), ng, kgrvpen, ksymbol);
   }
 
-  // The full view, for Reset.
-  save.xminsav = pscale.xmin;
-  save.xmaxsav = pscale.xmax;
-  save.zminsav = pscale.zmin;
-  save.zmaxsav = pscale.zmax;
-  save.aminsav = magdata.amin;
-  save.amaxsav = magdata.amax;
-  save.gminsav = grvdata.gmin;
-  save.gmaxsav = grvdata.gmax;
+  saveview();  // the full view, for Reset
 
   // The section window; its set-up computes the section bottom zmax.
   dplot(kviewmodel, pscale.xmin, pscale.xmax, pscale.zmin, pscale.zmax);
