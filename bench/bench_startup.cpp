@@ -14,9 +14,9 @@
 #include "bench/canvas_interp.h"
 #include "host/et.h"
 #include "plot/page.h"
-#include "workspace/files/depfiles.h"
-#include "workspace/files/quarne.h"
-#include "workspace/files/rdprof.h"
+#include "session/depfiles.h"
+#include "session/quarne.h"
+#include "session/rdprof.h"
 #include "workspace/workspace.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "bench/canvas_interp.h"
 #include "host/et.h"
-#include "plot/view/view.h"
+#include "view/view.h"
 #include "workspace/workspace.h"
 
 namespace {

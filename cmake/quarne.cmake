@@ -6,20 +6,13 @@ target_include_directories(quarne_tcltk INTERFACE ${TCL_INCLUDE_PATH} ${TK_INCLU
 target_link_libraries(quarne_tcltk INTERFACE ${TK_LIBRARY} ${TCL_LIBRARY})
 
 # quarne_library(name SOURCES ... DEPS ...)
-# A static library over the given sources; a folder with no sources yet becomes
-# an interface target so that its dependants still link. Includes are rooted at
-# the project folder: #include "host/et.h".
+# A static library over the given sources. Includes are rooted at the project
+# folder: #include "host/et.h".
 function(quarne_library name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
-  if(A_SOURCES)
-    add_library(${name} STATIC ${A_SOURCES})
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${name} PUBLIC ${A_DEPS})
-  else()
-    add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${name} INTERFACE ${A_DEPS})
-  endif()
+  add_library(${name} STATIC ${A_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${A_DEPS})
 endfunction()
 
 # quarne_folder_sources(var [EXCLUDE name ...]): the .cpp files of the current
@@ -65,9 +58,6 @@ include(GoogleTest)
 function(quarne_unit_tests name)
   cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
   file(GLOB src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test_*.cpp)
-  if(NOT src)
-    return()
-  endif()
   add_executable(${name} ${src})
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60

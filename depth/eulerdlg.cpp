@@ -8,7 +8,7 @@
 #include "depth/solfile.h"
 #include "depth/strings.h"
 #include "fortran/format.h"
-#include "host/dialog.h"
+#include "dialog/dialog.h"
 
 namespace depth {
 
@@ -25,7 +25,7 @@ struct eulerparms {
 
 // The run's pen: the sheet pen, and 201 for a continued gravity-type field,
 // which marks the density type of its dimension classes.
-int eulerpen(const DepthProfile& p) {
+int eulerpen(const Profile& p) {
   if (p.code == kupcont && p.gravitytype) return 201;
   return p.sheetpen;
 }
@@ -36,7 +36,7 @@ int eulerpen(const DepthProfile& p) {
 
 void calleulerdlg() {
   using namespace depth;
-  DepthProfile p;
+  Profile p;
   if (!depthselect(p, Sampling::any)) return;
 
   eulerparms& v = persistent<eulerparms>();
@@ -49,7 +49,7 @@ void calleulerdlg() {
   v.iwin = v.iwin < 5 ? 5 : v.iwin > eulermaxwin ? eulermaxwin : v.iwin;
 
   // The dialog waited in an event loop: take the profile as it is now.
-  if (!depthprofile(p.code, p) || p.flag == 0 || p.n <= 0) return;
+  if (!profileof(p.code, p) || p.flag == 0 || p.n <= 0) return;
 
   SolutionRun run;
   if (!run.ok()) return;

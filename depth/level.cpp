@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "host/dialog.h"
+#include "dialog/dialog.h"
 #include "process/spline.h"
 #include "workspace/workspace.h"
 
@@ -14,7 +14,7 @@ namespace {
 FArray<float, maxpts> savedz;
 }  // namespace
 
-ContinuedLevel::ContinuedLevel(const DepthProfile& p) {
+ContinuedLevel::ContinuedLevel(const Profile& p) {
   if (p.code != kupcont) return;
   n_ = p.n < 0 ? 0 : p.n > maxpts ? maxpts : p.n;
   z_ = &p.z(1);
@@ -26,7 +26,7 @@ ContinuedLevel::~ContinuedLevel() {
   if (z_ != nullptr) std::memcpy(z_, savedz.v, sizeof(float) * n_);
 }
 
-ContactMarker::ContactMarker(const DepthProfile& p) {
+ContactMarker::ContactMarker(const Profile& p) {
   if (p.code == kupcont && angles.continc >= gravity_marker) {
     angles.continc = derivative_marker;
     set_ = true;
@@ -37,7 +37,7 @@ ContactMarker::~ContactMarker() {
   if (set_) angles.continc = gravity_marker;
 }
 
-void contactdirection(const DepthProfile& p, float& inc, float& dec) {
+void contactdirection(const Profile& p, float& inc, float& dec) {
   if (p.gravitytype) {
     inc = derivative_marker;
     dec = 0.0f;
@@ -47,7 +47,7 @@ void contactdirection(const DepthProfile& p, float& inc, float& dec) {
   }
 }
 
-bool contactvalues(DepthProfile& p) {
+bool contactvalues(Profile& p) {
   if (p.n < 2) return false;
   float interval = std::fabs(p.x(p.n) - p.x(1)) / static_cast<float>(p.n - 1);
   View1<float> tmp = work2.real(0, maxpts);
@@ -56,7 +56,7 @@ bool contactvalues(DepthProfile& p) {
   return true;
 }
 
-bool depthfield(DepthProfile& p) {
+bool depthfield(Profile& p) {
   if (p.code != kmag || magxyz.ef(1) != 0.0f) return true;
   float f = magxyz.ef(1), inc = magxyz.ef(2), dec = magxyz.ef(3), az = magxyz.azmuth;
   int ok = 0;

@@ -1,7 +1,7 @@
 // The adjustments a depth run makes to the workspace for its duration and
 // undoes afterwards, and the magnetic field parameters some methods ask for.
 #pragma once
-#include "process/profile.h"
+#include "workspace/profiles.h"
 
 namespace depth {
 
@@ -12,7 +12,7 @@ namespace depth {
 // profiles.
 class ContinuedLevel {
  public:
-  explicit ContinuedLevel(const DepthProfile& p);
+  explicit ContinuedLevel(const Profile& p);
   ~ContinuedLevel();
   ContinuedLevel(const ContinuedLevel&) = delete;
   ContinuedLevel& operator=(const ContinuedLevel&) = delete;
@@ -27,7 +27,7 @@ class ContinuedLevel {
 // so the stored continued field keeps its gravity marker afterwards.
 class ContactMarker {
  public:
-  explicit ContactMarker(const DepthProfile& p);
+  explicit ContactMarker(const Profile& p);
   ~ContactMarker();
   ContactMarker(const ContactMarker&) = delete;
   ContactMarker& operator=(const ContactMarker&) = delete;
@@ -38,18 +38,18 @@ class ContactMarker {
 
 // The field direction a contact-type run passes: the derivative marker and
 // declination 0 for a gravity-type profile, else the sheet-type direction.
-void contactdirection(const DepthProfile& p, float& inc, float& dec);
+void contactdirection(const Profile& p, float& inc, float& dec);
 
 // Replaces the values of a contact-type run by their horizontal derivative:
 // the spline slope at the interval |last - first distance| / (count - 1),
 // left in tmp of work2, which p.a then views. False (p unchanged) when the
 // derivative cannot be formed (fewer than 2 samples, equal end distances).
-bool contactvalues(DepthProfile& p);
+bool contactvalues(Profile& p);
 
 // For the magnetic profile with no field strength given yet, asks for the
 // field and the profile azimuth; false when not accepted. True at once for
 // every other profile, and when the strength is already known. What was
 // entered stays in the workspace and in p's field direction.
-bool depthfield(DepthProfile& p);
+bool depthfield(Profile& p);
 
 }  // namespace depth

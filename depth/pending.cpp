@@ -1,11 +1,13 @@
-// Operations of this folder that are not built yet: each does nothing until
-// the work that builds it replaces its line here with a real definition.
+// Operations of this folder that are not built yet: each says so in a notice
+// until the work that builds it replaces its line here with a real definition.
 #include "depth/operations.h"
 
-void callwernerdlg() {}
-void callautocordlg() {}
-void calllocwavdlg() {}
-void callhgraddlg() {}
-void callansigdlg() {}
-void callexteuldlg() {}
-void callmswdlg() {}
+#include "dialog/dialog.h"
+
+void callwernerdlg() { infobox("This button is not built yet."); }
+void callautocordlg() { infobox("This button is not built yet."); }
+void calllocwavdlg() { infobox("This button is not built yet."); }
+void callhgraddlg() { infobox("This button is not built yet."); }
+void callansigdlg() { infobox("This button is not built yet."); }
+void callexteuldlg() { infobox("This button is not built yet."); }
+void callmswdlg() { infobox("This button is not built yet."); }

@@ -2,7 +2,7 @@
 // the availability check and, for the methods that need it, the check that
 // an observed profile is evenly sampled.
 #pragma once
-#include "process/profile.h"
+#include "workspace/profiles.h"
 
 namespace depth {
 
@@ -12,7 +12,7 @@ enum class Sampling { any, even };
 // the operation is to end: "None", no code, a profile that is not available
 // (silently), or with Sampling::even an unevenly sampled magnetic or gravity
 // profile (after the resample message).
-bool depthselect(DepthProfile& p, Sampling sampling);
+bool depthselect(Profile& p, Sampling sampling);
 
 // The resample message box of an unevenly sampled profile.
 void resamplemessage();

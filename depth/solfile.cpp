@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include "host/dialog.h"
+#include "dialog/dialog.h"
 
 namespace depth {
 

@@ -28,7 +28,7 @@ void field(char (&dst)[kstring], const fortran::Format& fmt, const fortran::Fort
 
 }  // namespace
 
-void depthstrings(const char* method, const DepthProfile& p, const fortran::Format& fmt2,
+void depthstrings(const char* method, const Profile& p, const fortran::Format& fmt2,
                   const fortran::FortranArg* args, int nargs) {
   static const fortran::Format kline("(A)");
   char text[kstring + 1];

@@ -2,7 +2,7 @@
 // area), which the Save operation copies to the log.
 #pragma once
 #include "fortran/format.h"
-#include "process/profile.h"
+#include "workspace/profiles.h"
 
 namespace depth {
 
@@ -21,11 +21,11 @@ constexpr const char* werner = "werner";
 // string1 = "  " + method + " depths - " + the profile's header name;
 // string2 = the items rendered with the method's parameter format. Both are
 // blank-padded to their 100 characters (a longer text is cut).
-void depthstrings(const char* method, const DepthProfile& p, const fortran::Format& fmt2,
+void depthstrings(const char* method, const Profile& p, const fortran::Format& fmt2,
                   const fortran::FortranArg* args, int nargs);
 
 template <class... T>
-void depthstrings(const char* method, const DepthProfile& p, const fortran::Format& fmt2,
+void depthstrings(const char* method, const Profile& p, const fortran::Format& fmt2,
                   const T&... items) {
   const fortran::FortranArg list[] = {fortran::FortranArg(items)..., fortran::FortranArg(0)};
   depthstrings(method, p, fmt2, list, static_cast<int>(sizeof...(T)));

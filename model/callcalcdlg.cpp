@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "fortran/format.h"
-#include "host/dialog.h"
+#include "dialog/dialog.h"
 #include "model/calc.h"
-#include "model/modmsg.h"
+#include "dialog/dialog.h"
 #include "model/operations.h"
 #include "plot/display.h"
 #include "plot/tdraw.h"
@@ -84,7 +84,7 @@ void misfittitle(float rmsg, float rmsm, float aveg, float avem) {
 
 void callcalcdlg() {
   if (model.iopn == 0) {
-    modmessage("open a model file first using newmod or editmod");
+    infobox("open a model file first using newmod or editmod");
     return;
   }
   if (magxyz.ef(1) == 0.0f && switch_.imag > 0) {

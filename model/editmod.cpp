@@ -14,7 +14,7 @@
 #include "model/listread.h"
 #include "model/mfreader.h"
 #include "model/modfile.h"
-#include "model/modmsg.h"
+#include "dialog/dialog.h"
 #include "model/workfiles.h"
 #include "workspace/workspace.h"
 
@@ -36,7 +36,7 @@ mfreader unit;
 void fail(const char* text) {
   mfclose(unit);
   model.iopn = 0;
-  modmessage(text);
+  infobox(text);
 }
 
 bool blankline(const mfreader& r) {

@@ -1,7 +1,7 @@
 // The "EditMod" and "New Mod" buttons of the EDITMOD menu.
 #include <cstring>
 
-#include "host/dialog.h"
+#include "dialog/dialog.h"
 #include "model/modfile.h"
 #include "model/operations.h"
 #include "model/plotmod.h"

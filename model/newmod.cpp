@@ -5,9 +5,9 @@
 
 #include <cerrno>
 
-#include "host/dialog.h"
+#include "dialog/dialog.h"
 #include "model/modfile.h"
-#include "model/modmsg.h"
+#include "dialog/dialog.h"
 #include "model/workfiles.h"
 #include "workspace/workspace.h"
 
@@ -24,7 +24,7 @@ void newmod() {
   char name[81];
   ifilename(name);
   if (isworkfile(name)) {
-    modmessage(kworkfilemsg);
+    infobox(kworkfilemsg);
     return;
   }
   const int fd = ::open(name, O_WRONLY | O_CREAT | O_EXCL, 0666);
@@ -33,7 +33,7 @@ void newmod() {
   } else {
     struct stat st;
     if (errno != EEXIST || ::stat(name, &st) != 0 || !S_ISREG(st.st_mode)) {
-      modmessage("error opening model file");
+      infobox("error opening model file");
       return;
     }
     if (gvmessagebox("Quarne", "The model file exists, OK to overwrite?", 5, 3, 1) != 7) return;

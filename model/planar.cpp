@@ -4,7 +4,7 @@
 
 #include "model/bodylist.h"
 #include "model/calc.h"
-#include "model/modmsg.h"
+#include "dialog/dialog.h"
 #include "workspace/workspace.h"
 
 namespace {
@@ -62,7 +62,7 @@ void ckmodl(int ifun, int, View1<const float>, View1<const float>, int& ierr) {
     FArray<int, 2> lint{};
     if (!planar(list.n, x, z, list, lint)) {
       ierr = 1;
-      modmessage("error: invalid body");
+      infobox("error: invalid body");
     }
   }
 }

@@ -4,7 +4,7 @@
 #include "model/bodylist.h"
 #include "model/calc.h"
 #include "model/inside.h"
-#include "model/modmsg.h"
+#include "dialog/dialog.h"
 #include "plot/vchar.h"
 #include "workspace/workspace.h"
 
@@ -47,7 +47,7 @@ bool corners_outside() {
         continue;
       const int ich = 2;
       vchar(&model1.xb(k), &model1.zb(k), " ", &ich, 1, kgreen, 0.05f, 0.0f, 0.0f, 0.0f);
-      modmessage("Error -- highlighted vertex is inside a body");
+      infobox("Error -- highlighted vertex is inside a body");
       return false;
     }
   }

@@ -2,7 +2,7 @@
 #include <cstdio>
 
 #include "model/modfile.h"
-#include "model/modmsg.h"
+#include "dialog/dialog.h"
 #include "model/workfiles.h"
 #include "workspace/workspace.h"
 
@@ -33,7 +33,7 @@ void writemod() {
   ifilename(name);
   std::FILE* out = name[0] != '\0' ? std::fopen(name, "w") : nullptr;
   if (out == nullptr) {
-    modmessage("error writing model file");
+    infobox("error writing model file");
     return;
   }
   const int ncor = model.ncor < 0 ? 0 : (model.ncor > maxcor ? maxcor : model.ncor);
@@ -46,7 +46,7 @@ void writemod() {
   std::fputs(">> BODY SPECS\n", out);
   if (std::FILE* in = bodrewind()) copybodies(in, out);
   const bool failed = std::ferror(out) != 0;
-  if (std::fclose(out) != 0 || failed) modmessage("error writing model file");
+  if (std::fclose(out) != 0 || failed) infobox("error writing model file");
   corclose();
   bodclose(false);
 }

@@ -1,7 +1,7 @@
 // RedPol, PsdoMag and PsdoGrv buttons: reduction to the pole and the
 // pseudo-fields of the observed profiles, stored and drawn as
 // semi-permanent linework.
-#include "host/dialog.h"
+#include "dialog/dialog.h"
 #include "plot/display.h"
 #include "process/operations.h"
 #include "process/profile_filters.h"
@@ -14,8 +14,6 @@ namespace {
 const char* const undefined =
     "Field horizontal and perpendicular to the profile: the reduction is undefined. "
     "Change the inclination, declination or profile azimuth.";
-
-void notice(const char* text) { gvmessagebox("Quarne", text, 2, 2, 1); }
 
 // Scales the profile window to lo ... hi and draws one derived curve there.
 void drawcurve(const float* x, const float* v, int n, float lo, float hi, int pen,
@@ -39,7 +37,7 @@ void fieldparameters(int& ok) {
 // RedPol (mode 0) and PsdoGrv (mode 2) on the magnetic profile.
 void magnetic(int mode) {
   if (switch_.imag == 2) {
-    notice("Resample the magnetic profile first using spline.");
+    infobox("Resample the magnetic profile first using spline.");
     return;
   }
   if (switch_.imag != 1) return;
@@ -53,7 +51,7 @@ void magnetic(int mode) {
       if (status == process::redpol_ok) sectionwindow();
       return;
     }
-    notice(undefined);
+    infobox(undefined);
     fieldparameters(ok);
   }
 }
@@ -99,7 +97,7 @@ void callpsdgrvdlg() { magnetic(2); }
 
 void callpsdmagdlg() {
   if (switch_.igrv == 2) {
-    notice("Resample the gravity profile first using spline.");
+    infobox("Resample the gravity profile first using spline.");
     return;
   }
   if (switch_.igrv != 1) return;
@@ -111,7 +109,7 @@ void callpsdmagdlg() {
   gvpmagparmsdlg(angles.pmaginc, angles.pmagdec, magxyz.azmuth, ok);
   if (ok != 1 || switch_.igrv != 1) return;
   if (redpol(angles.pmaginc, angles.pmagdec, magxyz.azmuth, 1) == process::redpol_undefined) {
-    notice(undefined);
+    infobox(undefined);
     return;
   }
   sectionwindow();

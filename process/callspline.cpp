@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "fortran/format.h"
-#include "host/dialog.h"
-#include "plot/view/view.h"
+#include "dialog/dialog.h"
+#include "view/view.h"
 #include "process/operations.h"
 #include "process/resample.h"
 #include "workspace/workspace.h"
@@ -18,7 +18,7 @@ bool refused(const FArray<float, maxpts>& x, int n, const char* message) {
   if (n < 2 || process::resample_check(View1<const float>(x.v, maxpts), n) ==
                    process::resample_ok)
     return false;
-  gvmessagebox("Quarne", message, 2, 2, 1);
+  infobox(message);
   return true;
 }
 

@@ -1,10 +1,10 @@
 // Terrace button: the chosen profile after 200 and after 201 terracing
 // passes, drawn as temporary linework in the profile's colour.
-#include "host/dialog.h"
+#include "dialog/dialog.h"
 #include "plot/display.h"
 #include "process/operations.h"
 #include "process/profile_filters.h"
-#include "process/profile.h"
+#include "workspace/profiles.h"
 #include "process/terrace.h"
 #include "workspace/workspace.h"
 
@@ -15,7 +15,7 @@ FArray<float, maxpts> t201;
 
 // A derived profile of an unevenly sampled observed profile was computed on
 // positions that were not even.
-void warnuneven(const depth::DepthProfile& p) {
+void warnuneven(const Profile& p) {
   const int basis = p.magpositions ? switch_.imag : switch_.igrv;
   if (p.code < 3 || basis != 2) return;
   gvretitledlg(p.magpositions
@@ -26,11 +26,11 @@ void warnuneven(const depth::DepthProfile& p) {
 // The profile's value range in the curve view, as the view keeps it.
 void shownrange(int code, float& vmin, float& vmax) {
   switch (code) {
-    case depth::kmag: vmin = magdata.amin; vmax = magdata.amax; break;
-    case depth::kgrav: vmin = grvdata.gmin; vmax = grvdata.gmax; break;
-    case depth::krtp: vmin = rmagdata.rmin; vmax = rmagdata.rmax; break;
-    case depth::kpsdomag: vmin = pmagdata.pmmin; vmax = pmagdata.pmmax; break;
-    case depth::kpsdogrv: vmin = pgrvdata.pgmin; vmax = pgrvdata.pgmax; break;
+    case kmag: vmin = magdata.amin; vmax = magdata.amax; break;
+    case kgrav: vmin = grvdata.gmin; vmax = grvdata.gmax; break;
+    case krtp: vmin = rmagdata.rmin; vmax = rmagdata.rmax; break;
+    case kpsdomag: vmin = pmagdata.pmmin; vmax = pmagdata.pmmax; break;
+    case kpsdogrv: vmin = pgrvdata.pgmin; vmax = pgrvdata.pgmax; break;
     default: vmin = contdata.comin; vmax = contdata.comax; break;
   }
 }
@@ -38,8 +38,8 @@ void shownrange(int code, float& vmin, float& vmax) {
 }  // namespace
 
 void terrace(int isor) {
-  depth::DepthProfile p;
-  if (!depth::depthprofile(isor, p) || p.flag == 0 || p.n < 1) return;
+  Profile p;
+  if (!profileof(isor, p) || p.flag == 0 || p.n < 1) return;
   warnuneven(p);
   float bottom = 0.0f, top = 0.0f;
   shownrange(isor, bottom, top);

@@ -3,13 +3,13 @@
 // one continued profile exists at a time.
 #include <cmath>
 
-#include "host/dialog.h"
+#include "dialog/dialog.h"
 #include "plot/display.h"
 #include "plot/pen.h"
 #include "plot/tdraw.h"
 #include "process/operations.h"
 #include "process/profile_filters.h"
-#include "process/profile.h"
+#include "workspace/profiles.h"
 #include "process/upcont.h"
 #include "process/viewrange.h"
 #include "workspace/workspace.h"
@@ -22,7 +22,7 @@ constexpr float notaper = 1.0e38f;
 
 // The continued profile and its altitude line in pen m, on the positions of
 // the profile p it was continued from.
-void drawcontinued(const depth::DepthProfile& p, int m) {
+void drawcontinued(const Profile& p, int m) {
   float top = contdata.comax;
   dplot(kviewcurve, pscale.xmin, pscale.xmax, contdata.comin, top);
   curv1(p.x.p, contdata.co.data(), contdata.nco, m, 2, "co");
@@ -47,8 +47,8 @@ const char* refusal(int status) {
 }  // namespace
 
 int upcont(int isor, float zup1, float pcd, float alphad) {
-  depth::DepthProfile k;
-  if (isor < 1 || isor > 5 || !depth::depthprofile(isor, k)) return process::upcont_bad_input;
+  Profile k;
+  if (isor < 1 || isor > 5 || !profileof(isor, k)) return process::upcont_bad_input;
   // Computed aside first: the previous continuation is still to be erased,
   // and a refusal must leave it as it is.
   View1<float> co = work2.real(0, maxpts);
@@ -59,8 +59,8 @@ int upcont(int isor, float zup1, float pcd, float alphad) {
   if (!finite(View1<const float>(co.p, co.n), k.n)) return upcont_overflow;
 
   tdraw(1);
-  depth::DepthProfile old;
-  if (switch_.icont > 0 && depth::depthprofile(depth::kupcont, old)) drawcontinued(old, kerasepen);
+  Profile old;
+  if (switch_.icont > 0 && profileof(kupcont, old)) drawcontinued(old, kerasepen);
   // Model drawing back to normal, as after the model calculation's erase, so
   // that the redraws of Window and Reset, which keep the pen, show the model.
   tdraw(0);
@@ -81,18 +81,18 @@ int upcont(int isor, float zup1, float pcd, float alphad) {
 void callupcontdlg() {
   int code = 0, ok = 0;
   gvselectdlg1(code, ok);
-  depth::DepthProfile k;
+  Profile k;
   // Profiles not there, and the continued profile itself, are not offered.
-  if (ok != 1 || code < 1 || code > 5 || !depth::depthprofile(code, k) || k.flag == 0) return;
+  if (ok != 1 || code < 1 || code > 5 || !profileof(code, k) || k.flag == 0) return;
   if ((code == 1 && switch_.imag == 2) || (code == 2 && switch_.igrv == 2)) {
-    gvmessagebox("Quarne", "Resample the profile first using spline.", 2, 2, 1);
+    infobox("Resample the profile first using spline.");
     return;
   }
   // A blank distance is 0 and a blank start switches the taper off.
   float zup = 0.0f, pcd = notaper, alphad = 0.0f;
   ok = 0;
   gvupcontdlg(zup, pcd, alphad, ok);
-  if (ok != 1 || !depth::depthprofile(code, k) || k.flag == 0) return;
+  if (ok != 1 || !profileof(code, k) || k.flag == 0) return;
   const int status = upcont(code, zup, pcd, alphad);
-  if (status != process::upcont_ok) gvmessagebox("Quarne", refusal(status), 2, 2, 1);
+  if (status != process::upcont_ok) infobox(refusal(status));
 }

@@ -15,11 +15,10 @@
 #include "depth/strings.h"
 #include "depth/tags.h"
 #include "depth_fixture.h"
-#include "process/profile.h"
+#include "workspace/profiles.h"
 
 namespace {
 
-using depth::DepthProfile;
 
 class Framework : public DepthRun {
  protected:
@@ -56,8 +55,8 @@ TEST_F(Framework, ProfileTable) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.code);
-    DepthProfile p;
-    ASSERT_TRUE(depth::depthprofile(r.code, p));
+    Profile p;
+    ASSERT_TRUE(profileof(r.code, p));
     EXPECT_EQ(&p.a(1), r.values);
     EXPECT_EQ(&p.x(1), r.magpos ? magdata.x.v : grvdata.gx.v);
     EXPECT_EQ(&p.z(1), r.magpos ? magdata.z.v : grvdata.gz.v);
@@ -83,8 +82,8 @@ TEST_F(Framework, ProfileTable) {
     switch_.icont = icont;
     angles.continc = icont == 2 || icont == 5 ? 1.0e38f : 33.0f;
     angles.contdec = 3.0f;
-    DepthProfile p;
-    ASSERT_TRUE(depth::depthprofile(6, p));
+    Profile p;
+    ASSERT_TRUE(profileof(6, p));
     bool mag = icont == 1 || icont == 3 || icont == 5;
     EXPECT_EQ(&p.x(1), mag ? magdata.x.v : grvdata.gx.v);
     EXPECT_EQ(&p.a(1), contdata.co.v);
@@ -98,14 +97,14 @@ TEST_F(Framework, ProfileTable) {
     EXPECT_STREQ(p.name, "continued field");
     EXPECT_EQ(p.zup, 2.5f);
   }
-  DepthProfile p;
-  EXPECT_FALSE(depth::depthprofile(0, p));
-  EXPECT_FALSE(depth::depthprofile(7, p));
+  Profile p;
+  EXPECT_FALSE(profileof(0, p));
+  EXPECT_FALSE(profileof(7, p));
 }
 
 TEST_F(Framework, SelectionChecks) {
   everything();
-  DepthProfile p;
+  Profile p;
   choose(1, 0);
   EXPECT_FALSE(depth::depthselect(p, depth::Sampling::even));
   choose(0);
@@ -136,8 +135,8 @@ TEST_F(Framework, SelectionChecks) {
 
 TEST_F(Framework, DescriptionLines) {
   everything();
-  DepthProfile p;
-  ASSERT_TRUE(depth::depthprofile(3, p));
+  Profile p;
+  ASSERT_TRUE(profileof(3, p));
   static const fortran::Format msw(
       "('  window  = ',I3,'  radius = ',F5.1,'%   minimum# = ',I3,'  #sources = ',I3)");
   depth::depthstrings(depth::methodname::msw, p, msw, 43, 5.0f, 2, 10);
@@ -147,7 +146,7 @@ TEST_F(Framework, DescriptionLines) {
             padded("  window  =  43  radius =   5.0%   minimum# =   2  #sources =  10"));
   static const fortran::Format auto_(
       "('  min,max window =',2I5,': primary,secondary converge =',2F10.3,': subsample =',I5)");
-  ASSERT_TRUE(depth::depthprofile(6, p));
+  ASSERT_TRUE(profileof(6, p));
   depth::depthstrings(depth::methodname::autocor, p, auto_, 7, 29, 0.5f, 0.25f, 1);
   EXPECT_EQ(std::string(print.string1, 100), padded("  autocorrelation depths - continued field"));
   EXPECT_EQ(std::string(print.string2, 100),
@@ -306,8 +305,8 @@ TEST_F(Framework, ContinuedLevelAndContactMarkerAreUndoneExactly) {
   contdata.nco = 50;
   contdata.zup = 0.3f;  // (z - 0.3) + 0.3 is not always z in floats
   angles.continc = 1.0e38f;
-  DepthProfile p;
-  ASSERT_TRUE(depth::depthprofile(6, p));
+  Profile p;
+  ASSERT_TRUE(profileof(6, p));
   {
     depth::ContinuedLevel level(p);
     depth::ContactMarker marker(p);
@@ -324,12 +323,12 @@ TEST_F(Framework, ContinuedLevelAndContactMarkerAreUndoneExactly) {
   angles.continc = 60.0f;
   switch_.icont = 1;
   magprofile(5, 1.0, -1.0, [](double) { return 0.0f; });
-  ASSERT_TRUE(depth::depthprofile(6, p));
+  ASSERT_TRUE(profileof(6, p));
   {
     depth::ContactMarker marker(p);
     EXPECT_EQ(angles.continc, 60.0f);
   }
-  ASSERT_TRUE(depth::depthprofile(1, p));
+  ASSERT_TRUE(profileof(1, p));
   {
     depth::ContinuedLevel level(p);
     EXPECT_EQ(magdata.z(1), -1.0f);
@@ -340,14 +339,14 @@ TEST_F(Framework, ContactValuesAreTheHorizontalDerivative) {
   // A cubic has the natural spline's slope away from the ends; a straight
   // line's slope is exact everywhere.
   magprofile(40, 0.5, 0.0, [](double x) { return static_cast<float>(3.0 * x - 7.0); });
-  DepthProfile p;
-  ASSERT_TRUE(depth::depthprofile(1, p));
+  Profile p;
+  ASSERT_TRUE(profileof(1, p));
   ASSERT_TRUE(depth::contactvalues(p));
   EXPECT_EQ(&p.a(1), &work2.real(0, maxpts)(1));
   for (int i = 1; i <= 40; ++i) EXPECT_NEAR(p.a(i), 3.0f, 1e-4f) << i;
   EXPECT_EQ(magdata.a(1), -7.0f);  // the profile itself is unchanged
   magprofile(1, 0.5, 0.0, [](double) { return 1.0f; });
-  ASSERT_TRUE(depth::depthprofile(1, p));
+  ASSERT_TRUE(profileof(1, p));
   EXPECT_FALSE(depth::contactvalues(p));
   EXPECT_EQ(&p.a(1), magdata.a.v);
 }
@@ -357,8 +356,8 @@ TEST_F(Framework, FieldParametersAreAskedForOnlyWhenMissing) {
   eval("proc magparmsdlg {} {incr ::asked; set ::gvResult1 52000; set ::gvResult2 65;"
        " set ::gvResult3 3; set ::gvResult4 30; set ::gvResult5 $::answer}");
   eval("set ::asked 0; set ::answer 0");
-  DepthProfile p;
-  ASSERT_TRUE(depth::depthprofile(1, p));
+  Profile p;
+  ASSERT_TRUE(profileof(1, p));
   magxyz.ef(1) = 0.0f;
   EXPECT_FALSE(depth::depthfield(p));  // Cancel
   EXPECT_EQ(magxyz.ef(1), 0.0f);
@@ -370,7 +369,7 @@ TEST_F(Framework, FieldParametersAreAskedForOnlyWhenMissing) {
   EXPECT_EQ(p.inc, 65.0f);
   EXPECT_EQ(p.dec, 3.0f);
   EXPECT_TRUE(depth::depthfield(p));  // known now
-  ASSERT_TRUE(depth::depthprofile(2, p));
+  ASSERT_TRUE(profileof(2, p));
   magxyz.ef(1) = 0.0f;
   EXPECT_TRUE(depth::depthfield(p));  // not the magnetic profile
   EXPECT_EQ(eval("set ::asked"), "2");

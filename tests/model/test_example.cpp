@@ -10,7 +10,6 @@
 #include "model/modfile.h"
 #include "tests/model/model_fixture.h"
 
-#ifdef QUARNE_EXAMPLES
 
 namespace {
 
@@ -81,4 +80,3 @@ TEST_F(Example, FieldsFitTheExampleProfiles) {
 
 }  // namespace
 
-#endif

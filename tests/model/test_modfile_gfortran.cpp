@@ -11,7 +11,6 @@
 #include "tests/model/model_build.h"
 #include "tests/model/model_fixture.h"
 
-#if defined(QUARNE_MODEL_CASES) && defined(QUARNE_MODEL_REFS)
 
 namespace {
 
@@ -75,4 +74,3 @@ TEST_F(ModelFileGfortran, ModelAndCornerFilesAsGfortranWritesThem) {
 
 }  // namespace
 
-#endif

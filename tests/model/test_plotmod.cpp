@@ -8,56 +8,9 @@
 #include "plot/pixel.h"
 #include "tests/model/model_build.h"
 #include "tests/model/model_fixture.h"
+#include "tests/model/plotmod_fixture.h"
 
 namespace {
-
-struct Item {
-  std::string type;       // line or polygon
-  std::string geometry;   // the coordinates
-  std::string colour;     // -fill of a line, -outline of a polygon
-  std::string fill;       // -fill of a polygon
-};
-
-class PlotMod : public ModelTest {
- protected:
-  std::vector<Item> items() {
-    std::vector<Item> out;
-    for (const std::string& c : canvas()) {
-      std::istringstream in(c);
-      std::string w, create;
-      Item it;
-      in >> create >> it.type;
-      while (in >> w) {
-        if (w == "-fill") {
-          in >> w;
-          (it.type == "line" ? it.colour : it.fill) = w;
-        } else if (w == "-outline") {
-          in >> it.colour;
-        } else {
-          it.geometry += w + " ";
-        }
-      }
-      out.push_back(it);
-    }
-    return out;
-  }
-  static int count(const std::vector<Item>& v, const std::string& type) {
-    return static_cast<int>(std::count_if(v.begin(), v.end(),
-                                          [&](const Item& i) { return i.type == type; }));
-  }
-};
-
-// Two squares side by side sharing the edge 2-5, and a corner of no body.
-ModelSpec twosquares() {
-  ModelSpec m;
-  m.x = {1, 3, 3, 1, 5, 5, 8};
-  m.z = {1, 1, 3, 3, 1, 3, 4};
-  BodySpec a, b;
-  a.corners = {1, 2, 3, 4};
-  b.corners = {2, 5, 6, 3};
-  m.bodies = {a, b};
-  return m;
-}
 
 TEST_F(PlotMod, CornersWithoutBodiesShowOnlyDiamonds) {
   ModelSpec m = twosquares();
@@ -71,21 +24,6 @@ TEST_F(PlotMod, CornersWithoutBodiesShowOnlyDiamonds) {
     EXPECT_EQ(i.colour, "DeepPink");
     EXPECT_EQ(i.fill, "black");
   }
-}
-
-// The canvas geometry of the segment from corner a to corner b.
-std::string seg(int a, int b) {
-  std::ostringstream o;
-  o << pixelx(model1.xb(a)) << ' ' << pixely(model1.zb(a)) << ' ' << pixelx(model1.xb(b))
-    << ' ' << pixely(model1.zb(b)) << ' ';
-  return o.str();
-}
-
-std::vector<std::string> linegeometry(const std::vector<Item>& v) {
-  std::vector<std::string> out;
-  for (const Item& i : v)
-    if (i.type == "line") out.push_back(i.geometry);
-  return out;
 }
 
 TEST_F(PlotMod, BodiesAreClosedOutlinesAndEraseLeavesNothing) {
@@ -147,39 +85,6 @@ TEST_F(PlotMod, EntryListOutsideTheArraysIsReportedNotDrawn) {
   plotmod();
   EXPECT_EQ(testing::internal::GetCapturedStdout(), " icrn(is) =          713\n");
   EXPECT_EQ(count(items(), "line"), 8);
-}
-
-}  // namespace
-
-#include "plot/view/view.h"
-
-namespace {
-
-TEST_F(PlotMod, RedrawDrawsAnOpenModel) {
-  pscale.xmin = 0;
-  pscale.xmax = 10;
-  pscale.zmin = 0;
-  pscale.zmax = 5;
-  boxcol.nhor = 640;
-  boxcol.nvert = 480;
-  plot.vex = 1;
-  ModelSpec m = twosquares();
-  m.bodies.pop_back();
-  setmodel(m);
-  model.iopn = 2;
-  clear();
-  // In the transform the redraw leaves for the model window.
-  std::vector<Item> pink;
-  for (const Item& i : items())
-    if (i.colour == "DeepPink") pink.push_back(i);
-  EXPECT_EQ(count(pink, "polygon"), 7);
-  EXPECT_EQ(linegeometry(pink), (std::vector<std::string>{seg(1, 2), seg(2, 3), seg(3, 4),
-                                                          seg(4, 1)}));
-  // Without an open model nothing of it is drawn.
-  model.iopn = 0;
-  clearlogs();
-  clear();
-  for (const Item& i : items()) EXPECT_NE(i.colour, "DeepPink");
 }
 
 }  // namespace

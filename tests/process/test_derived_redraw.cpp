@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "handler_fixture.h"
-#include "plot/view/view.h"
+#include "view/view.h"
 #include "process/operations.h"
 
 namespace handlertest {

@@ -12,12 +12,12 @@ namespace {
 
 // One profile as the workspace holds it: positions, altitudes, values and the
 // distance table with easting and northing.
-struct Profile {
+struct Samples {
   std::vector<float> x, z, f, dm, xm, ym;
   float dx = -1.0f;
 
   // Linear z, xm, ym and a given value function on positions x.
-  Profile(const std::vector<float>& pos, double (*value)(double)) : x(pos) {
+  Samples(const std::vector<float>& pos, double (*value)(double)) : x(pos) {
     for (float p : pos) {
       z.push_back(-0.1f * p - 2.0f);
       f.push_back(static_cast<float>(value(p)));
@@ -32,7 +32,7 @@ struct Profile {
     return resample(v(x), v(z), v(f), v(dm), v(xm), v(ym), n, dx);
   }
   // Bit for bit, so that a NaN position compares equal to itself.
-  bool operator==(const Profile& o) const {
+  bool operator==(const Samples& o) const {
     auto same = [](const std::vector<float>& a, const std::vector<float>& b) {
       return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
     };
@@ -52,7 +52,7 @@ TEST(Resample, UnevenPositionsOntoTheEvenGrid) {
   const Case cases[] = {{{0, 1, 2, 4, 5}, {0, 1.25f, 2.5f, 3.75f, 5}, 1.25f},
                         {{5, 4, 2, 1, 0}, {5, 3.75f, 2.5f, 1.25f, 0}, -1.25f}};
   for (const Case& c : cases) {
-    Profile pr(c.pos, line);
+    Samples pr(c.pos, line);
     ASSERT_EQ(pr.run(), process::resample_ok);
     EXPECT_FLOAT_EQ(pr.dx, c.dx);
     for (size_t i = 0; i < c.grid.size(); ++i) {
@@ -78,7 +78,7 @@ TEST(Resample, SmoothProfileFollowsItsFunction) {
     const double u = static_cast<double>(i) / (n - 1);
     pos.push_back(static_cast<float>(3.0 * M_PI * (u + 0.04 * std::sin(7.0 * u) * u * (1 - u))));
   }
-  Profile pr(pos, wave);
+  Samples pr(pos, wave);
   ASSERT_EQ(pr.run(), process::resample_ok);
   for (int i = 0; i < n; ++i) {
     ASSERT_NEAR(pr.x[i], 3.0 * M_PI * i / (n - 1), 1e-5);
@@ -89,8 +89,8 @@ TEST(Resample, SmoothProfileFollowsItsFunction) {
 TEST(Resample, EvenProfileChangesOnlyByRounding) {
   std::vector<float> pos;
   for (int i = 0; i < 4095; ++i) pos.push_back(10.0f + 0.5f * i);
-  Profile pr(pos, wave);
-  const Profile before = pr;
+  Samples pr(pos, wave);
+  const Samples before = pr;
   ASSERT_EQ(pr.run(), process::resample_ok);
   for (size_t i = 0; i < pos.size(); ++i) {
     ASSERT_NEAR(pr.x[i], before.x[i], 2e-4f);
@@ -101,7 +101,7 @@ TEST(Resample, EvenProfileChangesOnlyByRounding) {
 
 TEST(Resample, DistanceTableOfANegatedProfileStaysInItsOwnFrame) {
   // The load negated the distances of this file; the table keeps them as read.
-  Profile pr({0, 1, 2, 4, 5}, line);
+  Samples pr({0, 1, 2, 4, 5}, line);
   pr.dm = {0, -1, -2, -4, -5};
   ASSERT_EQ(pr.run(), process::resample_ok);
   const std::vector<float> expected = {0, -1.25f, -2.5f, -3.75f, -5};
@@ -112,8 +112,8 @@ TEST(Resample, RefusesPositionsThatAreNotMonotonic) {
   const std::vector<std::vector<float>> cases = {
       {0, 2, 1, 3}, {0, 1, 1, 2}, {3, 3}, {0, 1, 2, 1.5f}, {0, NAN, 2}, {0, 1, INFINITY}};
   for (const auto& pos : cases) {
-    Profile pr(pos, line);
-    const Profile before = pr;
+    Samples pr(pos, line);
+    const Samples before = pr;
     EXPECT_EQ(pr.run(), process::resample_not_monotonic);
     EXPECT_TRUE(pr == before);
     EXPECT_EQ(pr.dx, 0.0f);
@@ -121,12 +121,12 @@ TEST(Resample, RefusesPositionsThatAreNotMonotonic) {
 }
 
 TEST(Resample, CountsWithoutAGrid) {
-  Profile one({4.0f}, line);
+  Samples one({4.0f}, line);
   EXPECT_EQ(one.run(), process::resample_bad_count);
   EXPECT_EQ(one.dx, 0.0f);
   // Two samples: only the interval; nothing moves.
-  Profile two({4.0f, 1.0f}, line);
-  const Profile before = two;
+  Samples two({4.0f, 1.0f}, line);
+  const Samples before = two;
   EXPECT_EQ(two.run(), process::resample_ok);
   EXPECT_EQ(two.dx, -3.0f);
   EXPECT_TRUE(two == before);

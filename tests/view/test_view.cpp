@@ -12,9 +12,9 @@
 
 #include "host/bridge.h"
 #include "plot/display.h"
-#include "plot/operations.h"
+#include "view/operations.h"
 #include "plot/tdraw.h"
-#include "plot/view/view.h"
+#include "view/view.h"
 #include "view_fixture.h"
 
 namespace viewtest {

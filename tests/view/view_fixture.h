@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "plot/view/view.h"
+#include "view/view.h"
 #include "tests/plot/canvas_fixture.h"
 #include "workspace/workspace.h"
 

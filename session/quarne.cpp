@@ -1,0 +1,114 @@
+// The start-up routine. The inputs are all read and checked before anything
+// is written, so that a refused input leaves no file behind and the user can
+// answer the start-up dialog again.
+#include "session/quarne.h"
+
+#include <tcl.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "dialog/dialog.h"
+#include "session/depfiles.h"
+#include "workspace/field.h"
+#include "session/firstplot.h"
+#include "session/namepd.h"
+#include "session/startmsg.h"
+#include "session/startprof.h"
+#include "workspace/workspace.h"
+
+namespace {
+
+// Canvas width and height for the codes 10 ... 15.
+struct canvassize {
+  int nhor, nvert;
+};
+constexpr canvassize sizes[6] = {{640, 480},  {800, 600},  {1024, 768},
+                                 {1152, 864}, {1280, 960}, {1600, 1200}};
+
+// Leaves the workspace as at program start and asks for the dialog again.
+int retry() {
+  wsreset();
+  return kquarneretry;
+}
+
+// "Quarne - " and the name, cut to 79 characters; the name's padding is not
+// part of the title.
+void settitle() {
+  static const char head[] = "Quarne - ";
+  constexpr int lhead = sizeof head - 1;
+  char title[79];
+  std::memcpy(title, head, lhead);
+  fieldcopy(title + lhead, 79 - lhead, prmfile.file0, 80);
+  int len = lhead + fieldlen(title + lhead, 79 - lhead);
+  gvretitledlg(title, len);
+}
+
+}  // namespace
+
+int quarne(const char (&file1)[80], int iplotr, const char (&file2)[80],
+           const char (&file3)[80], float startx, float delx, int nobs, float magalt,
+           float grvalt, char ans) {
+  print.isoln = 0;
+
+  int status = namepd(file1);
+  if (status == knamepdopen) {
+    char name[81];
+    fieldtext(name, file1, 80);
+    startmsg("Cannot open the command file %s.", name);
+    return retry();
+  }
+  if (status == knamepderror) {
+    startmsg("There is an error in the command file.");
+    Tcl_Exit(0);
+  }
+  plot.vex = parms1.vex;
+  fieldcopy(model.ifile, 80, parms1.mfile, 56);
+
+  int code = iplotr < 0 ? -iplotr : iplotr;
+  if (iplotr < -15 || iplotr > 15 || code < 10) {
+    std::fputs("invalid iplotr\n", stderr);
+    Tcl_Exit(0);
+  }
+  boxcol.iplotr = iplotr;
+  boxcol.nhor = sizes[code - 10].nhor;
+  boxcol.nvert = sizes[code - 10].nvert;
+
+  model.iopn = 0;
+  boxcol.icolor = 500;
+  boxcol.icsw = 1;
+
+  // The mode selects the files read as well as the dummy profiles.
+  char mode = static_cast<char>(std::tolower(static_cast<unsigned char>(ans)));
+  gzrange gz{0.0f, 0.0f};
+  if (fieldblank(parms1.hfile, 56)) fieldcopy(parms1.hfile, 56, file2, 80);
+  if (!fieldblank(parms1.hfile, 56) && mode != 'g' && !readmagfile(parms1.hfile)) return retry();
+  if (fieldblank(parms1.grfile, 56)) fieldcopy(parms1.grfile, 56, file3, 80);
+  if (!fieldblank(parms1.grfile, 56) && mode != 'm' && !readgrvfile(parms1.grfile, gz))
+    return retry();
+  if (switch_.imag == 0 && switch_.igrv == 0 &&
+      !dummyprofiles(startx, delx, nobs, magalt, grvalt, ans, gz))
+    return retry();
+
+  if (!opendepfiles())
+    startmsg("Cannot create quarne.dep and quarne.log in the working directory; depth "
+             "solutions cannot be saved in this run.");
+
+  firstplot(gz);
+
+  fieldclear(switch_.gfile, 80);
+  fieldclear(switch_.sfile, 80);
+  model.ibod = 0;
+
+  if (!fieldblank(file1, 80))
+    fieldcopy(prmfile.file0, 80, file1, 80);
+  else if (!fieldblank(file2, 80))
+    fieldcopy(prmfile.file0, 80, file2, 80);
+  else if (!fieldblank(file3, 80))
+    fieldcopy(prmfile.file0, 80, file3, 80);
+  else
+    fieldclear(prmfile.file0, 80);
+  settitle();
+  return kquarnedone;
+}

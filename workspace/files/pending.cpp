@@ -1,5 +1,0 @@
-// Operations of this folder that are not built yet: each does nothing until
-// the work that builds it replaces its line here with a real definition.
-#include "workspace/files/operations.h"
-
-void callgeologydlg() {}
