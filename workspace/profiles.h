@@ -31,10 +31,22 @@ struct Profile {
   bool magpositions = false;  // on the magnetic (else the gravity) positions
   bool gravitytype = false;   // a gravity-type field (codes 2, 5; 6 by its marker)
   float zup = 0;            // code 6: how far above the observation level it lies
+  // The value range the profile window shows, and the one Reset returns to.
+  float* lo = nullptr;
+  float* hi = nullptr;
+  float* losav = nullptr;
+  float* hisav = nullptr;
+  // Shown: observed profiles when read (flag > 0), derived ones once
+  // computed (flag 1), the continued one while its flag names its source.
+  bool shown() const { return code <= kgrav || code == kupcont ? flag > 0 : flag == 1; }
 };
 
 // The profile of selection code `code` as the workspace holds it now; false
 // for a code outside 1 ... 6. Field directions and counts are read at the
 // call, so a method that runs a dialog first asks again afterwards.
 bool profileof(int code, Profile& p);
+
+// The same, for code 1 ... 6 only (an impossible code is fatal to no one:
+// it gives the magnetic profile's row).
+Profile profileof(int code);
 
