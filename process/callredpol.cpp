@@ -1,6 +1,7 @@
 // RedPol, PsdoMag and PsdoGrv buttons: reduction to the pole and the
 // pseudo-fields of the observed profiles, stored and drawn as
 // semi-permanent linework.
+#include "plot/pen.h"
 #include "dialog/dialog.h"
 #include "plot/display.h"
 #include "process/operations.h"
@@ -82,7 +83,7 @@ int redpol(float ainc, float adec, float strike, int mode) {
   viewrange(x, pgrvdata.pg.data(), n, pgrvdata.pgmin, pgrvdata.pgmax, pgrvdata.pgminsav,
             pgrvdata.pgmaxsav);
   if (mode == 0) {
-    drawcurve(x, rmagdata.ra.data(), n, rmagdata.rmin, rmagdata.rmax, 500, "rtp");
+    drawcurve(x, rmagdata.ra.data(), n, rmagdata.rmin, rmagdata.rmax, krtppen, "rtp");
     switch_.irmag = 1;
   } else {
     drawcurve(x, pgrvdata.pg.data(), n, pgrvdata.pgmin, pgrvdata.pgmax, 100, "pg");
