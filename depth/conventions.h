@@ -45,7 +45,6 @@ const char* pentag(int pen);
 // " contact" and "   sheet".
 const char* runtarget(bool sheetrun, bool gravitytype);
 
-
 // The two description lines of a depth run (string1, string2 of the print
 // area), which the Save operation copies to the log.
 // string1 = "  " + method + " depths - " + the profile's header name;
@@ -107,8 +106,5 @@ enum class Sampling { any, even };
 // (silently), or with Sampling::even an unevenly sampled magnetic or gravity
 // profile (after the resample message).
 bool depthselect(Profile& p, Sampling sampling);
-
-// The resample message box of an unevenly sampled profile.
-void resamplemessage();
 
 }  // namespace depth

@@ -8,6 +8,7 @@
 #include "process/profile_filters.h"
 #include "process/redpol.h"
 #include "process/viewrange.h"
+#include "workspace/profiles.h"
 #include "workspace/workspace.h"
 
 namespace {
@@ -38,7 +39,7 @@ void fieldparameters(int& ok) {
 // RedPol (mode 0) and PsdoGrv (mode 2) on the magnetic profile.
 void magnetic(int mode) {
   if (switch_.imag == 2) {
-    infobox("Resample the magnetic profile first using spline.");
+    infobox(resample::magnetic);
     return;
   }
   if (switch_.imag != 1) return;
@@ -98,7 +99,7 @@ void callpsdgrvdlg() { magnetic(2); }
 
 void callpsdmagdlg() {
   if (switch_.igrv == 2) {
-    infobox("Resample the gravity profile first using spline.");
+    infobox(resample::gravity);
     return;
   }
   if (switch_.igrv != 1) return;

@@ -83,7 +83,7 @@ void callupcontdlg() {
   // Profiles not there, and the continued profile itself, are not offered.
   if (ok != 1 || code < 1 || code > 5 || !profileof(code, k) || k.flag == 0) return;
   if ((code == 1 && switch_.imag == 2) || (code == 2 && switch_.igrv == 2)) {
-    infobox("Resample the profile first using spline.");
+    infobox(resample::profile);
     return;
   }
   // A blank distance is 0 and a blank start switches the taper off.

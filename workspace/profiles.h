@@ -10,6 +10,13 @@
 constexpr float gravity_marker = 1.0e38f;     // a gravity-type field
 constexpr float derivative_marker = 100.0f;   // the horizontal derivative of one
 
+// The notices of an operation that needs an evenly sampled profile.
+namespace resample {
+constexpr const char* profile = "Resample the profile first using spline.";
+constexpr const char* magnetic = "Resample the magnetic profile first using spline.";
+constexpr const char* gravity = "Resample the gravity profile first using spline.";
+}  // namespace resample
+
 // Profile selection codes.
 enum ProfileCode { kmag = 1, kgrav = 2, krtp = 3, kpsdomag = 4, kpsdogrv = 5, kupcont = 6 };
 
