@@ -9,6 +9,7 @@
 #include "plot/display.h"
 #include "plot/page.h"
 #include "view/overlay.h"
+#include "workspace/field.h"
 #include "workspace/workspace.h"
 
 namespace {
@@ -99,12 +100,8 @@ void openmodel() {
 // A blank-padded field that does not start with a blank (or a NUL) names a
 // file; the name is the field without its trailing blanks.
 bool filename(const char (&field)[80], char (&name)[81]) {
-  if (field[0] == ' ' || field[0] == '\0') return false;
-  int len = 0;
-  for (int i = 0; i < 80 && field[i] != '\0'; ++i)
-    if (field[i] != ' ') len = i + 1;
-  for (int i = 0; i < len; ++i) name[i] = field[i];
-  name[len] = '\0';
+  if (fieldblank(field, 80)) return false;
+  fieldtext(name, field, 80);
   return true;
 }
 
