@@ -39,7 +39,7 @@ bool pass(int nn, float zmin, float zmax, int n, float t0, float dx, View1<const
     for (int k = 1; k <= n - nn * s + 1; k += s) {
       const float xc = (static_cast<float>(k - 1) * dx +
                         static_cast<float>(s * nn1 + k - 1) * dx) / 2.0f;
-      bool gap = false;
+      bool gap = false, flat = true;
       for (int i = 1; i <= nn; ++i) {
         const int j = k + (i - 1) * s;
         const float f = w.zbuf(j);
@@ -47,6 +47,7 @@ bool pass(int nn, float zmin, float zmax, int n, float t0, float dx, View1<const
           gap = true;
           break;
         }
+        flat = flat && f == w.zbuf(k);
         const double x = static_cast<double>(static_cast<float>(j - 1) * dx - xc);
         const double fd = f;
         // Row i, column-major: a(i, c) = a[(c - 1) nn + i - 1].
@@ -61,7 +62,9 @@ bool pass(int nn, float zmin, float zmax, int n, float t0, float dx, View1<const
         a[(nn - 1) * nn + i - 1] = x * fd;
         b[i - 1] = x * x * fd;
       }
-      if (gap) continue;
+      // Equal values make the field's column a multiple of the first: the
+      // system is singular, though rounding may hide it from the solver.
+      if (gap || flat) continue;
       int ier = 0;
       dgelg(b, a, nn, 1, kpivot, ier);
       if (ier == -1) continue;  // a warning (ier > 0) is accepted
