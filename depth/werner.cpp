@@ -82,6 +82,7 @@ bool pass(int nn, float zmin, float zmax, int n, float t0, float dx, View1<const
 
       const float xp = x0 + t0;
       const int st = station(xp, n, xx);
+      if (w.kk >= wernermaxsol) return false;
       w.sol[w.kk] = {xp, z0, z(st)};
       if (++w.kk >= wernermaxsol) return false;
     }

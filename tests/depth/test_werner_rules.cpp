@@ -105,6 +105,37 @@ TEST_F(WernerRun, DegreeIsClampedAndSetsTheWindow) {
   }
 }
 
+// One window of seven samples: its candidate must lie within one spacing of
+// the window's centre and between the section's depth limits.
+TEST_F(WernerRun, CandidateTests) {
+  struct Case {
+    double offset;  // from the window's centre, in sample intervals
+    float zmin, zmax;
+    bool kept;
+  };
+  const double dx = 0.25, centre = 3 * dx;
+  for (const Case& c : {Case{0.9, 0, 20, true}, Case{1.1, 0, 20, false},
+                        Case{-0.9, 0, 20, true}, Case{-1.1, 0, 20, false},
+                        Case{0.0, 0, 0.45f, false}, Case{0.0, 0.55f, 20, false},
+                        Case{0.0, 0.45f, 0.55f, true}}) {
+    SCOPED_TRACE(c.offset);
+    SCOPED_TRACE(c.zmax);
+    wsreset();
+    pscale.zmin = c.zmin;
+    pscale.zmax = c.zmax;
+    const double x0 = centre + c.offset * dx;
+    magprofile(7, dx, -0.1, [&](double x) { return sheet(x, x0); });
+    run(1, "2", "5.0");
+    std::vector<Drawn> d = drawn();
+    ASSERT_EQ(singles(d), c.kept ? 1 : 0);
+    if (c.kept) {
+      EXPECT_NEAR(d[0].ux(), x0, 0.011);
+      EXPECT_NEAR(d[0].uy(), 0.5 - 0.1, 0.011);
+      EXPECT_EQ(d[0].text, "-");
+    }
+  }
+}
+
 TEST_F(WernerRun, WindowHoldingTheGapValueGivesNothing) {
   // Seven samples, one window of degree 2; each sample in turn a gap.
   const double dx = 0.25, x0 = 0.75;
@@ -124,6 +155,9 @@ TEST_F(WernerRun, ClusterOfTwoAndItsRecordAgainstGfortran) {
   // the derivative has seven samples, one window, a candidate alone.
   const double dx = 0.25, x0 = 0.875;
   magprofile(8, dx, -0.2, [&](double x) { return sheet(x, x0); });
+  // The station of a source is the sample before the first at or past it:
+  // the fourth, at 0.75.
+  for (int i = 1; i <= 8; ++i) magdata.z(i) = -0.2f - 0.01f * i;
   magxyz.azmuth = 30.0f;
   run(1, "2", "5.0");
   std::vector<depth::SolutionRecord> recs = records();
@@ -139,7 +173,7 @@ TEST_F(WernerRun, ClusterOfTwoAndItsRecordAgainstGfortran) {
   const depth::Solution& r = recs[0].s;
   EXPECT_NEAR(r.dist, x0, 1e-3);
   EXPECT_NEAR(-r.depth, 0.5, 1e-3);       // below the station
-  EXPECT_NEAR(-r.elev, 0.5 - 0.2, 1e-3);  // below datum
+  EXPECT_NEAR(-r.elev, 0.5 - 0.24, 1e-4);  // below datum
   EXPECT_NEAR(r.X, 1000 + 2 * r.dist, 1e-3);
   EXPECT_NEAR(r.Y, 500 - r.dist, 1e-3);
   // The cluster's character, in the pen's colour, at its place.
@@ -474,6 +508,33 @@ TEST_F(WernerRun, UnevenProfileIsRefusedAndWhiteCanvasDrawsLightGray) {
   std::vector<Drawn> d = drawn();
   EXPECT_GT(singles(d, "LightGray"), 0);
   EXPECT_EQ(singles(d, "DarkGray"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The contact pass works on the slope of the natural spline at samples 2 ...
+// n, at the distances of those samples.
+TEST(WernerSpline, ContactPassSeesTheSlopesFromTheSecondSample) {
+  const int n = 300;
+  const float dx = 0.2f;
+  static float x[n], z[n], a[n];
+  static FArray<float, n> q;
+  static WernerResult w;
+  for (int i = 0; i < n; ++i) {
+    x[i] = 3.0f + dx * i;
+    z[i] = 0.0f;
+    a[i] = sources::contact(x[i], 31.0, 1.2, sources::amplitude(200.0, 70.0));
+  }
+  depth::wernerpasses(2, 0.0f, 20.0f, n, View1<const float>(x, n), View1<const float>(z, n),
+                      View1<const float>(a, n), w);
+  ASSERT_EQ(process::spline(View1<const float>(a, n), q, n, dx), 0);
+  for (int i = 1; i < n; ++i) {
+    EXPECT_NEAR(w.zbuf(i), q(i + 1), 1e-5f * (1.0f + std::fabs(q(i + 1)))) << i;
+    EXPECT_EQ(w.xdata(i), x[i]) << i;
+  }
+  EXPECT_GT(w.kk, w.ksheet);
 }
 
 }  // namespace
