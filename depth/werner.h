@@ -1,6 +1,6 @@
 // Classical Werner deconvolution of a profile. A window of equally spaced
 // samples is fitted by the field of one thin sheet plus an interference
-// polynomial; since F (x - x0)^2 + z0^2) is linear in x for a thin sheet,
+// polynomial; since F ((x - x0)^2 + z0^2) is linear in x for a thin sheet,
 // the fit is linear in its coefficients and each window gives one candidate
 // source from one square system. Windows slide along the profile at every
 // spacing from 1 to 30 samples; a first pass on the values finds sheets, a
