@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-#include "depth/fold.h"
-#include "depth/mapcoords.h"
-#include "depth/tags.h"
+#include "depth/conventions.h"
 #include "numeric/dgelg.h"
 
 namespace depth {
@@ -220,7 +218,7 @@ Solution wernerrecord(const WernerCluster& c, int ipen, float azmuth, int nin,
   r.physprop = 0.0f;
   r.si = si;
   r.index = ipen;
-  r.method = methodtag::werner;
+  r.method = method::werner.tag;
   r.source = pentag(ipen);
   r.target = c.contact ? modeltag::contact : modeltag::sheet;
   return r;

@@ -1,15 +1,11 @@
 // The Werner button: profile choice, dialog, description lines, the run; and
 // the drawing and writing of what the computation finds.
-#include <cstdio>
-
 #include "depth/draw.h"
-#include "depth/fold.h"
+#include "depth/conventions.h"
 #include "depth/level.h"
 #include "depth/operations.h"
 #include "depth/persist.h"
-#include "depth/select.h"
 #include "depth/solfile.h"
-#include "depth/strings.h"
 #include "depth/werner.h"
 #include "dialog/dialog.h"
 #include "fortran/format.h"
@@ -26,20 +22,6 @@ struct wernerparms {
   static bool unused(const wernerparms& p) { return p.eps == 0.0f; }
   static void defaults(wernerparms& p) { p = {2, 5.0f, 1}; }
 };
-
-// The radius is written with F5.1 in the run's description line.
-constexpr float kepsmax = 999.9f;
-
-// A dialog value that would not fit its field is refused with a message
-// naming the field and its range.
-bool inrange(float v, float lo, float hi, const char* field) {
-  if (v >= lo && v <= hi) return true;
-  char text[160];
-  std::snprintf(text, sizeof text, "%s must be from %g to %g.", field,
-                static_cast<double>(lo), static_cast<double>(hi));
-  infobox(text);
-  return false;
-}
 
 // The run's work space: a few hundred kilobytes, kept for the program's run.
 WernerResult result;
@@ -72,13 +54,10 @@ void callwernerdlg() {
   if (!depthselect(p, Sampling::even)) return;
 
   wernerparms& v = persistent<wernerparms>();
-  wernerparms e = v;
   int iret = 0;
-  gvwernerdlg(e.ndeg, e.eps, e.ipltall, iret);
+  gvwernerdlg(v.ndeg, v.eps, v.ipltall, iret);
   if (iret != 1) return;
-  if (!inrange(e.eps, 0.0f, kepsmax, "Clustering radius as a percent of depth")) return;
-  e.ndeg = e.ndeg < 0 ? 0 : e.ndeg > 5 ? 5 : e.ndeg;
-  v = e;
+  v.ndeg = v.ndeg < 0 ? 0 : v.ndeg > 5 ? 5 : v.ndeg;
 
   // The dialog waited in an event loop: take the profile as it is now.
   if (!profileof(p.code, p) || p.flag == 0 || p.n <= 0) return;
@@ -87,7 +66,7 @@ void callwernerdlg() {
   if (!run.ok()) return;
   static const fortran::Format kparms(
       "('  interference degree  = ',I3,'  clustering radius = ',F5.1)");
-  depthstrings(methodname::werner, p, kparms, v.ndeg, v.eps);
+  depthstrings(method::werner, p, kparms, v.ndeg, v.eps);
 
   ContinuedLevel level(p);
   werner(v.ipltall, v.ndeg, v.eps, p.sheetpen, pscale.zmin, pscale.zmax, p.n,

@@ -41,7 +41,10 @@ class WernerRun : public DepthRun {
   }
   void wernerdialog(const std::string& ndeg, const std::string& eps, const std::string& ipltall,
                     int iret = 1) {
+    // A second opening (after a refused value) is cancelled.
+    eval("set ::calls 0");
     eval("proc wernerdlg {} {set ::opened [list $::gvResult1 $::gvResult2 $::gvResult3];"
+         " if {[incr ::calls] > 1} {set ::gvResult4 0; return};"
          " set ::gvResult1 {" + ndeg + "}; set ::gvResult2 {" + eps + "}; set ::gvResult3 {" +
          ipltall + "}; set ::gvResult4 " + std::to_string(iret) + "}");
   }
@@ -238,8 +241,13 @@ TEST_F(WernerRun, TagsIndexAndPenByProfile) {
     for (size_t i = 0; i < recs.size(); ++i) {
       const depth::Solution& r = recs[i].s;
       bool contact = std::string(r.target) == " contact";
-      if (contact) ++contacts; else ++sheets;
-      if (!contact) EXPECT_EQ(contacts, 0) << "sheet clusters come first";
+      if (contact)
+        ++contacts;
+      else
+        ++sheets;
+      if (!contact) {
+        EXPECT_EQ(contacts, 0) << "sheet clusters come first";
+      }
       EXPECT_STREQ(r.source, k.tag);
       EXPECT_EQ(r.index, k.pen);
       EXPECT_EQ(r.si, contact ? k.sicontact : k.sisheet);
@@ -457,21 +465,23 @@ TEST_F(WernerRun, DialogValuesOutOfRangeOrNotNumbers) {
     const char* ndeg;
     const char* eps;
     const char* ipltall;
-    bool refused;        // with a message, nothing written
+    bool refused;        // with a message, then cancelled: nothing written
+    bool writes;         // clusters found
     const char* stored;  // what the next dialog opens with
   };
   run(1, "2", "5", "1");
   const Case cases[] = {
-      {"2", "-1", "1", true, "2 5.000000 1"},
-      {"2", "1000", "1", true, "2 5.000000 1"},
-      {"2", "1e30", "1", true, "2 5.000000 1"},
-      {"2", "1e39", "1", false, "2 5.000000 1"},  // no number: the value stays
-      {"2", "abc", "1", false, "2 5.000000 1"},
-      {"2", "nan", "1", false, "2 5.000000 1"},
-      {"x", "5", "1", false, "2 5.000000 1"},
-      {"99999999999", "5", "1", false, "5 5.000000 1"},
-      {"-7", "999.9", "0", false, "0 999.900024 0"},
-      {"3", "5", "yes", false, "3 5.000000 1"},
+      {"2", "-100", "1", true, false, "2 5.000000 1"},
+      {"9", "1000", "0", true, false, "2 5.000000 1"},
+      {"2", "1e30", "1", true, false, "2 5.000000 1"},
+      {"2", "1e39", "1", false, true, "2 5.000000 1"},  // no number: the value stays
+      {"2", "abc", "1", false, true, "2 5.000000 1"},
+      {"2", "nan", "1", false, true, "2 5.000000 1"},
+      {"x", "5", "1", false, true, "2 5.000000 1"},
+      {"99999999999", "5", "1", false, true, "5 5.000000 1"},
+      {"-7", "999.9", "0", false, true, "0 999.900024 0"},
+      {"3", "5", "yes", false, true, "3 5.000000 1"},
+      {"2", "-1", "1", false, false, "2 -1.000000 1"},  // no cluster forms
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.ndeg) + " " + c.eps + " " + c.ipltall);
@@ -481,13 +491,14 @@ TEST_F(WernerRun, DialogValuesOutOfRangeOrNotNumbers) {
     std::vector<std::string> b = boxes();
     if (c.refused) {
       ASSERT_EQ(b.size(), before + 1);
-      EXPECT_EQ(b.back(), "Clustering radius as a percent of depth must be from 0 to 999.9.");
-      EXPECT_EQ(lines("quarne.tmp"), std::vector<std::string>{"previous"});
+      EXPECT_EQ(b.back(),
+                "Clustering radius as a percent of depth must be a number from -99.9 to 999.9.");
+      EXPECT_EQ(eval("set ::calls"), "2");
     } else {
       EXPECT_EQ(b.size(), before);
-      EXPECT_NE(lines("quarne.tmp"), std::vector<std::string>{"previous"});
       EXPECT_EQ(string2().find_first_of("*"), std::string::npos);
     }
+    EXPECT_EQ(lines("quarne.tmp") == std::vector<std::string>{"previous"}, !c.writes);
     drawn();
     run(1, "2", "5", "1");  // see what was kept, then back to the defaults
     EXPECT_EQ(opened(), c.stored);

@@ -101,8 +101,13 @@ e2e::test "a radius out of range is refused and the records stay" {
     e2e::wait_window .f.bf6
     e2e::post {.f.bf6.b602 invoke}
     e2e::expect "Werner Solutions" [e2e::answer_dialog {1 9 2 5000 3 0}] "dialog"
-    e2e::expect "Clustering radius as a percent of depth must be from 0 to 999.9." \
+    e2e::expect "Clustering radius as a percent of depth must be a number from -99.9 to 999.9." \
         [e2e::answer_box OK]
+    # The dialog opens again with the values it had; Cancel ends the run.
+    e2e::wait_until {string match .dialog* [grab current .]}
+    e2e::expect 5.000000 [e2e::send {set ::gvResult2}] "radius"
+    set w [e2e::send {grab current .}]
+    e2e::invoke $w.controls.cancel
     e2e::wait_until {winfo ismapped .f.bf4}
     e2e::expect $before [filelines quarne.tmp] "quarne.tmp"
 }
