@@ -56,14 +56,15 @@ std::vector<Case> cases() {
   for (double inc : {90.0, 60.0, 30.0}) {
     for (double az : {0.0, 45.0}) {
       char name[96];
-      Body s{50.3, 2.0, 60.0, "   sheet"};
+      // Dips towards and away from increasing distance.
+      Body s{50.3, 2.0, az == 0.0 ? 60.0 : 135.0, "   sheet"};
       sources::cd c = sources::amplitude(500.0, phase(inc, az, s.dip));
-      std::snprintf(name, sizeof name, "thin sheet, dip 60, inc %g, az %g", inc, az);
+      std::snprintf(name, sizeof name, "thin sheet, dip %g, inc %g, az %g", s.dip, inc, az);
       out.push_back({name, 1, {s},
                      [=](double x) { return sources::dyke(x, s.x0, h(s), c); }});
-      Body k{48.7, 2.5, 90.0, " contact"};
+      Body k{48.7, 2.5, az == 0.0 ? 90.0 : 45.0, " contact"};
       sources::cd ck = sources::amplitude(300.0, phase(inc, az, k.dip));
-      std::snprintf(name, sizeof name, "contact, dip 90, inc %g, az %g", inc, az);
+      std::snprintf(name, sizeof name, "contact, dip %g, inc %g, az %g", k.dip, inc, az);
       out.push_back({name, 1, {k},
                      [=](double x) { return sources::contact(x, k.x0, h(k), ck); }});
     }
