@@ -198,6 +198,38 @@ TEST_F(WernerRun, ClusterOfTwoAndItsRecordAgainstGfortran) {
   EXPECT_EQ(gfortran(sols), lines("quarne.tmp"));
 }
 
+// Depths beyond the record's columns are clamped before they are negated;
+// the records as gfortran writes the same values.
+TEST_F(WernerRun, RecordClampsAgainstGfortran) {
+  magprofile(5, 1.0, 0.0, [](double) { return 0.0f; });
+  struct Case {
+    depth::WernerCluster c;
+    int pen;
+    float elev, depth;
+  };
+  const Case cases[] = {
+      {{2.5f, 20000.0f, -3.0f, 40, false}, 400, -9999.0f, -9999.0f},
+      {{1.25f, 3.0f, -200000.0f, 2, true}, 300, 99999.0f, -3.0f},
+      {{0.0f, 0.0f, 0.0f, 4095, true}, 100, 0.0f, 0.0f},
+  };
+  std::vector<depth::Solution> sols;
+  std::vector<std::string> mine;
+  for (const Case& k : cases) {
+    depth::Solution r = depth::wernerrecord(
+        k.c, k.pen, 15.0f, 5, View1<const float>(&magdata.x(1), 5),
+        View1<const float>(&coords.dm(1), 5), View1<const float>(&coords.xm(1), 5),
+        View1<const float>(&coords.ym(1), 5));
+    EXPECT_EQ(r.elev, k.elev);
+    EXPECT_EQ(r.depth, k.depth);
+    EXPECT_EQ(r.function, static_cast<float>(k.c.count));
+    sols.push_back(r);
+    char line[depth::solreclen + 1];
+    ASSERT_EQ(depth::solformat(line, r), depth::solreclen);
+    mine.emplace_back(line);
+  }
+  EXPECT_EQ(gfortran(sols), mine);
+}
+
 // A sheet at 10 and a contact at 30 km on every profile of the menu: the
 // pen, the profile tag and the structural index of each kind of cluster.
 TEST_F(WernerRun, TagsIndexAndPenByProfile) {
@@ -275,6 +307,23 @@ TEST_F(WernerRun, TagsIndexAndPenByProfile) {
     EXPECT_NEAR(-t->elev, 2.0 - 0.3 - lift, 0.01);
     EXPECT_EQ(std::string(print.string1, 30).substr(0, 18), "  werner depths - ");
     for (int i = 1; i <= 161; ++i) ASSERT_EQ(magdata.z(i), -0.3f) << "altitudes given back";
+
+    // Byte for byte the records of the computation alone, as gfortran writes
+    // them (the continued field on its raised stations).
+    static WernerResult w;
+    static float zs[161];
+    for (int i = 0; i < 161; ++i) zs[i] = magdata.z(i + 1) - static_cast<float>(lift);
+    const int n = 161;
+    depth::wernerrun(2, 5.0f, 0.0f, 20.0f, n, View1<const float>(&magdata.x(1), n),
+                     View1<const float>(zs, n), View1<const float>(&magdata.a(1), n), w);
+    std::vector<depth::Solution> sols;
+    for (int i = 0; i < w.nclusters; ++i)
+      sols.push_back(depth::wernerrecord(w.cluster[i], k.pen, magxyz.azmuth, n,
+                                         View1<const float>(&magdata.x(1), n),
+                                         View1<const float>(&coords.dm(1), n),
+                                         View1<const float>(&coords.xm(1), n),
+                                         View1<const float>(&coords.ym(1), n)));
+    EXPECT_EQ(gfortran(sols), lines("quarne.tmp"));
   }
 }
 
