@@ -279,4 +279,33 @@ e2e::test "New Bod ends a corner operation and then continues its body" {
     e2e::expect "" [e2e::send {grab current .}]
 }
 
+e2e::test "Exit with a changed model asks and writes it" {
+    e2e::invoke .f.bf5.b502
+    e2e::expect "Write out and erase the current model?" [e2e::answer_box OK 0]
+    e2e::expect "Model File" [e2e::answer_dialog {1 clicked.mod}]
+    e2e::wait_until {expr {[grab current .] eq ""}}
+    # Mov Cor: corner 9 from (35, 15) to (35, 17).
+    e2e::invoke .f.bf5.b507
+    title_is "Quarne - click on corner to move*"
+    clickat 35.1 15.1
+    title_is "Quarne - click on new position*"
+    clickat 35 17
+    title_is "Quarne"
+    e2e::invoke .f.bf5.b510
+    e2e::wait_window .f.bf3.b307
+    e2e::invoke .f.bf3.b307
+    e2e::wait_window .f.bf1.b107
+    e2e::invoke .f.bf1.b107
+    e2e::expect "Do you really want to exit?" [e2e::answer_box Yes]
+    e2e::expect "save changes to model file?" [e2e::answer_box Yes]
+    e2e::expect "output calculated profiles?" [e2e::answer_box No 0]
+    e2e::expect 0 [e2e::wait_exit]
+    e2e::expect_contains "edited model written to clicked.mod" [e2e::stdout]
+    set lines [split [e2e::workfile clicked.mod] \n]
+    set old [split $::written \n]
+    e2e::expect [lreplace $old 8 8] [lreplace $lines 8 8] "all but corner 9"
+    lassign [lindex $lines 8] x z
+    if {![near $x 35 0.12] || ![near $z 17 0.12]} { e2e::fail "corner 9 at $x $z, not at 35 17" }
+}
+
 e2e::finish
