@@ -70,7 +70,8 @@ TEST_F(BodyEdit, EntryNeedsThreeCorners) {
       {{px(4, 1), px(5, 1), "newbod"}, 1, 5, {"not enough corners to define a body"}},
       {{"newbod"}, 1, 5, {"not enough corners to define a body"}},
       // The next body starts with an empty list.
-      {{px(4, 3), px(5, 3), px(5, 4), "newbod"}, 2, 8, {}},
+      // 0.15 from corner 5 is too far to snap.
+      {{px(5.15f, 1), px(5, 3), px(5, 4), "newbod"}, 2, 8, {}},
   };
   for (const Case& c : cases) {
     clearlogs();
@@ -101,7 +102,7 @@ TEST_F(BodyEdit, CornersAboveTheStationsMoveJustBelowThem) {
   struct Case {
     float x, z;   // the point
     bool moves;
-  } cases[] = {{1.0f, 0.1f, true}, {6.0f, 0.05f, true}, {3.0f, 0.2f, true},
+  } cases[] = {{1.0f, 0.0995f, true}, {6.0f, 0.0515f, true}, {3.0f, 0.1995f, true},
                {4.0f, 1.5f, false}, {1.0f, 0.45f, false}};
   for (const Case& c : cases) {
     float x = c.x, z = c.z;
@@ -114,7 +115,7 @@ TEST_F(BodyEdit, CornersAboveTheStationsMoveJustBelowThem) {
     const float line = gz[i - 1] + t * (gz[i] - gz[i - 1]);
     if (c.moves) {
       EXPECT_GE(z, line) << c.x;
-      EXPECT_LE(z, line + 0.0011f) << c.x;
+      EXPECT_LE(z, line + 0.00105f) << c.x;
     } else {
       EXPECT_EQ(z, c.z) << c.x;
     }

@@ -101,6 +101,7 @@ TEST_F(CorEdit, PickingTakesTheNearestCornerOfTheWorkFile) {
       {{px(2, 1), px(5, 4)}, 1, 2},                   // a tie: the lower number
       {{px(3.55f, 1.0f), px(5, 4)}, 3, 2},            // corner 3's record, not xb
       {{px(3, 1.2f), px(3, 2.95f), px(5, 4)}, 4, 3},  // too far: the next click
+      {{px(3, 3.15f), px(5, 4)}, 0, 2},               // 0.15 is too far
       {{px(3, 2.05f), "newbod", px(1, 1)}, 0, 2},     // too far, then ended
       {{px(20, 1), px(5, 4)}, 0, 2},                  // outside the window, then too far
   };
