@@ -13,7 +13,7 @@
 #include "model/workfiles.h"
 #include "plot/page.h"
 #include "plot/tdraw.h"
-#include "plot/vchar.h"
+#include "plot/text.h"
 
 bodyentry_t bodyentry;
 
