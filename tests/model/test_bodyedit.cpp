@@ -134,6 +134,19 @@ TEST_F(BodyEdit, CornersAboveTheStationsMoveJustBelowThem) {
   EXPECT_EQ(z, 0.1f);
 }
 
+TEST_F(BodyEdit, DelBodAndPropTitles) {
+  open(threebodies());
+  clicks({"{tcl {lappend ::seen $::title}}", px(2, 1.5f), "{tcl {lappend ::seen $::title}}",
+          "newbod"});
+  calldelboddlg();
+  clicks({"{tcl {lappend ::seen $::title}}", px(7, 1)});
+  callpropdlg();
+  EXPECT_EQ(eval("lmap t $::seen {string trimright $t}"),
+            "{Quarne - click on body to delete} {Quarne - click on body again to confirm} "
+            "{Quarne - click on body}");
+  EXPECT_EQ(trimmedtitle(), "Quarne");
+}
+
 TEST_F(BodyEdit, DelBodRemovesOneBodyAfterConfirmation) {
   open(threebodies());
   const ModelSpec before = getmodel();

@@ -83,6 +83,7 @@ TEST_F(CorEdit, DelCorConfirmationElsewhereCancels) {
     EXPECT_EQ(trimmedtitle(), "Quarne");
     EXPECT_EQ(pending(), 0);
     EXPECT_EQ(diamonds("LightGray"), second[0] == "newbod" ? 0 : 1);
+    EXPECT_EQ(diamonds("white"), 1) << "the highlight";
   }
 }
 
@@ -320,13 +321,16 @@ TEST_F(CorEdit, NewBodEndsCornerOperationsAndContinuesItsBody) {
     const char* what;
     void (*button)();
     std::vector<std::string> clicks;  // up to the wait "New Bod" ends
+    const char* title;                // the title meanwhile
   } cases[] = {
-      {"New Cor, first", callnewcordlg, {}},
-      {"New Cor, second", callnewcordlg, {px(4, 2)}},
-      {"Del Cor, first", calldelcordlg, {}},
-      {"Del Cor, confirm", calldelcordlg, {px(4, 2)}},
-      {"Mov Cor, first", callmovcordlg, {}},
-      {"Mov Cor, position", callmovcordlg, {px(4, 2)}},
+      {"New Cor, first", callnewcordlg, {},
+       "Quarne - click on one endpoint of the line segment to sp  lit"},
+      {"New Cor, second", callnewcordlg, {px(4, 2)},
+       "Quarne - click on the other endpoint of the line segment   to split"},
+      {"Del Cor, first", calldelcordlg, {}, "Quarne - click on corner to delete"},
+      {"Del Cor, confirm", calldelcordlg, {px(4, 2)}, "Quarne - click on corner again to confirm"},
+      {"Mov Cor, first", callmovcordlg, {}, "Quarne - click on corner to move"},
+      {"Mov Cor, position", callmovcordlg, {px(4, 2)}, "Quarne - click on new position"},
   };
   for (const Case& c : cases) {
     open(tencorners());
@@ -336,7 +340,7 @@ TEST_F(CorEdit, NewBodEndsCornerOperationsAndContinuesItsBody) {
     k.push_back("newbod");
     clicks(k);
     c.button();
-    EXPECT_NE(eval("string trimright $::during"), "Quarne") << c.what;
+    EXPECT_EQ(eval("string trimright $::during"), c.title) << c.what;
     EXPECT_EQ(trimmedtitle(), "Quarne") << c.what;
     EXPECT_EQ(getmodel(), before) << c.what;
     EXPECT_EQ(model.ibod, 0) << c.what;
