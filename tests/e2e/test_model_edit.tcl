@@ -279,6 +279,23 @@ e2e::test "New Bod ends a corner operation and then continues its body" {
     e2e::expect "" [e2e::send {grab current .}]
 }
 
+e2e::test "Prop refuses a value its field cannot hold and keeps the body" {
+    set before [e2e::workfile quarne.bod]
+    e2e::invoke .f.bf5.b508
+    title_is "Quarne - click on body*"
+    clickat 10 4
+    e2e::wait_until {string match .dialog* [grab current .]}
+    set w [e2e::send {grab current .}]
+    e2e::post [list apply {{w} {
+        set ::gvResult1 123
+        set ::gvResult2 abc
+        [dialog_controls $w].ok invoke
+    }} $w]
+    e2e::expect "Density Contrast must lie in -9.999 to 99.999" [e2e::answer_box OK]
+    title_is "Quarne"
+    e2e::expect $before [e2e::workfile quarne.bod]
+}
+
 e2e::test "Exit with a changed model asks and writes it" {
     e2e::invoke .f.bf5.b502
     e2e::expect "Write out and erase the current model?" [e2e::answer_box OK 0]
