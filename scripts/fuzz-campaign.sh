@@ -3,7 +3,8 @@
 # each on its own core for the given time, from its seed corpus and
 # regression inputs; then one line per target with the executions, the
 # coverage reached and the findings. Inputs that crash or hang a target are
-# left in build-fuzz/campaign/<target>/; copy each into
+# left in build-fuzz/campaign/<target>/ (the targets work in a directory of
+# their own, so every path given to them is absolute); copy each into
 # tests/fuzz/regressions/<target>/ once it is fixed.
 #   bash scripts/fuzz-campaign.sh [seconds per target, default 600]
 set -euo pipefail
@@ -22,7 +23,8 @@ for t in "$root"/build-fuzz/tests/fuzz/fuzz_*; do
   mkdir -p "$out/$name/corpus"
   ( cd "$out/$name" &&
     "$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
-      -print_final_stats=1 corpus "$root/tests/fuzz/corpus/$name" \
+      -artifact_prefix="$out/$name/" \
+      -print_final_stats=1 "$out/$name/corpus" "$root/tests/fuzz/corpus/$name" \
       "$root/tests/fuzz/regressions/$name" > log.txt 2>&1 || true ) &
 done
 wait
