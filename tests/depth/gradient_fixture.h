@@ -69,6 +69,15 @@ class GradientRun : public DepthRun {
     eval(s.str());
   }
 
+  // Line items drawn so far in the colour fill, dashed (a curve's segments)
+  // or solid (dip lines, frames).
+  int linecount(const std::string& fill, bool dashed) {
+    return std::stoi(eval("set k 0; foreach it $::items { if {[lrange $it 0 1] ne {create line}} "
+                          "continue; set i [lsearch -glob $it -*]; set o [lrange $it $i end]; "
+                          "if {[dict get $o -fill] eq {" + fill + "} && [dict exists $o -dash] == " +
+                          (dashed ? "1" : "0") + "} {incr k} }; set k"));
+  }
+
   // A solution: its record and the letter drawn for it.
   struct Found {
     depth::SolutionRecord r;
