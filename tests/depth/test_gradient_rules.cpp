@@ -310,6 +310,103 @@ TEST_F(GradientRules, AnsigDefaultThresholdTakesEveryPeak) {
   EXPECT_LT(records().size(), every);
 }
 
+// Each peak is taken once, at the sample nearest to it, wherever it lies
+// between two samples.
+TEST_F(GradientRules, AnsigTakesEachPeakOnce) {
+  for (double frac : {0.1, 0.45, 0.55, 0.9}) {
+    SCOPED_TRACE(frac);
+    wsreset();
+    view();
+    const double xs = 50.0 + frac * kdx;
+    grvprofile(kn, kdx, kalt, [xs](double x) {
+      return static_cast<float>(fields2d::linemass(20.0, xs, kzs, x, kalt));
+    });
+    choose(2);
+    ansigdialog(4, 1, "5", "-1e30");
+    callansigdlg();
+    std::vector<Found> f = found(xs, kzs);
+    int near = 0;
+    for (const Found& x : f)
+      if (std::fabs(x.r.s.dist - xs) < 0.5 * kh) ++near;
+    EXPECT_EQ(near, 1);
+  }
+}
+
+// On a sloping observation surface the depth below datum is the depth
+// below the surface plus the surface's altitude at the solution.
+TEST_F(GradientRules, SlopingSurface) {
+  auto alt = [](double x) { return -0.2 - 0.02 * x; };
+  view();
+  field(45.0f, 10.0f, 70.0f);
+  fields2d::Field fd(45.0, 10.0, 70.0);
+  magprofile(kn, kdx, kalt, [&](double x) {
+    return static_cast<float>(fields2d::sheet(fd, 500.0, kx0, kzs, 70.0, 1.0e4, x, alt(x)));
+  });
+  for (int i = 1; i <= kn; ++i) magdata.z(i) = static_cast<float>(alt(magdata.x(i)));
+  for (int method = 0; method < 2; ++method) {
+    SCOPED_TRACE(method ? "Ansig" : "ExtEul");
+    choose(1);
+    if (method == 0) {
+      exteuldialog(1, 9, 5.0, 0.0, 1, 0);
+      callexteuldlg();
+    } else {
+      ansigdialog(4, 1, "5", "-1e30");
+      callansigdlg();
+    }
+    std::vector<Found> f = found(kx0, kzs);
+    ASSERT_GE(f.size(), 1u);
+    for (const Found& x : f)
+      EXPECT_NEAR(x.r.s.elev - x.r.s.depth, -alt(x.r.s.dist), 2e-3) << x.r.s.dist;
+  }
+}
+
+// The continued gravity field: sheet-type runs give "P" and "    line",
+// contact-type runs "S" and "   sheet" with the derivative marker for the
+// run only; the altitudes are given back.
+TEST_F(GradientRules, ContinuedGravityField) {
+  linemassprofile();
+  switch_.icont = 2;
+  angles.continc = 1.0e38f;
+  contdata.zup = 0.5f;
+  contdata.nco = kn;
+  // The line mass seen 0.5 higher.
+  for (int i = 1; i <= kn; ++i)
+    contdata.co(i) = static_cast<float>(fields2d::linemass(20.0, kx0, kzs, grvdata.gx(i), kalt - 0.5));
+  for (int method = 0; method < 2; ++method) {
+    SCOPED_TRACE(method ? "Ansig" : "ExtEul");
+    choose(6);
+    if (method == 0) {
+      exteuldialog(2, 9, 5.0, 1.0, 1, 0);
+      callexteuldlg();
+    } else {
+      ansigdialog(4, 2, "5", "-1e30");
+      callansigdlg();
+    }
+    EXPECT_EQ(angles.continc, 1.0e38f);
+    for (int i = 1; i <= kn; ++i) ASSERT_EQ(grvdata.gz(i), static_cast<float>(kalt));
+    std::vector<Found> f = found(kx0, kzs);
+    int sheets = 0, contacts = 0;
+    for (const Found& x : f) {
+      EXPECT_STREQ(x.r.s.source, "  upcont");
+      if (x.r.s.index == 200) {
+        ++sheets;
+        EXPECT_EQ(x.letter.text, "P");
+        EXPECT_STREQ(x.r.s.target, "    line");
+      } else {
+        ++contacts;
+        EXPECT_EQ(x.r.s.index, 1000);
+        EXPECT_EQ(x.letter.text, "S");
+        EXPECT_STREQ(x.r.s.target, "   sheet");
+      }
+    }
+    EXPECT_GE(sheets, 1);
+    EXPECT_GE(contacts, 1);
+    const Found* best = nearest(f);
+    ASSERT_NE(best, nullptr);
+    EXPECT_NEAR(-best->r.s.elev, kzs, 0.1 * kh) << "the depth below the observation level";
+  }
+}
+
 // -------------------------------------------------------------- bad input
 
 // Values that are not numbers, a constant profile, a profile shorter than

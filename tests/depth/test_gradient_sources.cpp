@@ -79,6 +79,7 @@ class GradientSources : public GradientRun {
     EXPECT_NEAR(r.dist, kx0, 0.5 * kh);
     EXPECT_NEAR(-r.elev, kzs, 0.1 * kh);
     EXPECT_NEAR(-r.depth, kh, 0.1 * kh);  // below the observation level
+    EXPECT_NEAR(r.elev - r.depth, -kalt, 1e-3) << "the two depths differ by the altitude";
     EXPECT_STREQ(r.target, s.target);
     EXPECT_STREQ(r.method, tag);
     EXPECT_EQ(best->letter.text, std::string(1, s.letter));
