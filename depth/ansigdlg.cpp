@@ -8,9 +8,8 @@
 #include "depth/operations.h"
 #include "depth/persist.h"
 #include "depth/runtype.h"
-#include "depth/select.h"
+#include "depth/conventions.h"
 #include "depth/solfile.h"
-#include "depth/strings.h"
 #include "dialog/dialog.h"
 #include "fortran/format.h"
 
@@ -79,7 +78,7 @@ void callansigdlg() {
   if (!run.ok()) return;
   if (!depthfield(p)) return;
   static const fortran::Format kparms("('  window  = ',I3)");
-  depthstrings(methodname::ansig, p, kparms, v.iwin);
+  depthstrings(method::ansig, p, kparms, v.iwin);
 
   ContinuedLevel level(p);
   if (v.isheet > 0) ansigrun(v, iopt, 1.0f, sheetrun(p), p, pmin, pmax);

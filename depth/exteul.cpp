@@ -5,10 +5,8 @@
 
 #include "depth/analytic.h"
 #include "depth/finite.h"
-#include "depth/fold.h"
-#include "depth/mapcoords.h"
+#include "depth/conventions.h"
 #include "depth/runtype.h"
-#include "depth/tags.h"
 #include "numeric/lsq.h"
 #include "process/spline.h"
 
@@ -130,7 +128,7 @@ void cluster(Scratch& s, const ExtEulParams& p, int n, View1<const float> x,
     rec.physprop = clampprop(mean[6]);
     rec.si = p.si;
     rec.index = p.ipen;
-    rec.method = methodtag::exteul;
+    rec.method = method::exteul.tag;
     rec.source = pentag(p.ipen);
     rec.target = pentarget(p.ipen, p.ainc);
     if (!solfinite(rec)) continue;

@@ -2,14 +2,12 @@
 // and a contact-type run, their clusters drawn and written.
 #include "depth/draw.h"
 #include "depth/exteul.h"
-#include "depth/fold.h"
+#include "depth/conventions.h"
 #include "depth/level.h"
 #include "depth/operations.h"
 #include "depth/persist.h"
 #include "depth/runtype.h"
-#include "depth/select.h"
 #include "depth/solfile.h"
-#include "depth/strings.h"
 #include "dialog/dialog.h"
 #include "fortran/format.h"
 
@@ -72,7 +70,7 @@ void callexteuldlg() {
   if (!run.ok()) return;
   if (!depthfield(p)) return;
   static const fortran::Format kparms("('  window  = ',I3)");
-  depthstrings(methodname::exteul, p, kparms, v.iwin);
+  depthstrings(method::exteul, p, kparms, v.iwin);
 
   ContinuedLevel level(p);
   if (v.isheet > 0) exteulrun(v, 1.0f, sheetrun(p), p);

@@ -4,11 +4,9 @@
 
 #include "depth/analytic.h"
 #include "depth/finite.h"
-#include "depth/fold.h"
-#include "depth/mapcoords.h"
+#include "depth/conventions.h"
 #include "depth/peaks.h"
 #include "depth/runtype.h"
-#include "depth/tags.h"
 
 namespace depth {
 
@@ -103,7 +101,7 @@ bool hilbert(const AnsigParams& p, int n, View1<const float> a, View1<const floa
     rec.physprop = clampprop(prop);
     rec.si = p.si;
     rec.index = p.ipen;
-    rec.method = methodtag::ansig;
+    rec.method = method::ansig.tag;
     rec.source = pentag(p.ipen);
     rec.target = pentarget(p.ipen, p.ainc);
     if (!solfinite(rec) || !std::isfinite(zs)) continue;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "depth/level.h"
-#include "depth/tags.h"
+#include "depth/conventions.h"
 
 namespace depth {
 
