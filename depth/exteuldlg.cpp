@@ -1,5 +1,8 @@
 // The ExtEul button: profile choice, dialog, description lines, a sheet-type
 // and a contact-type run, their clusters drawn and written.
+#include <cmath>
+
+#include "depth/deplog.h"
 #include "depth/draw.h"
 #include "depth/exteul.h"
 #include "depth/conventions.h"
@@ -28,11 +31,26 @@ struct exteulparms {
 
 ExtEulResult result;
 
-// One run: the computation, then its drawing and records.
+// The run's values and the first sample of its arrays, appended to the log
+// (a line that is not all numbers is left out).
+void exteullog(const ExtEulParams& e, int ipltall, const Profile& p) {
+  if (depthlog == nullptr || p.n < 1) return;
+  const float r[] = {e.si,     e.radius, e.ainc,   e.adec,   p.a(1),
+                     p.x(1),   p.z(1),   p.dm(1),  p.xm(1),  p.ym(1)};
+  for (float x : r)
+    if (!std::isfinite(x)) return;
+  const fortran::FortranArg args[] = {e.si,     e.ipen,    e.iwin,  e.radius, e.minclus,
+                                      ipltall,  e.ainc,    e.adec,  p.n,      p.a(1),
+                                      p.x(1),   p.z(1),    p.dm(1), p.xm(1),  p.ym(1)};
+  loglist(args, 15);
+}
+
+// One run: the log line, the computation, then its drawing and records.
 void exteulrun(const exteulparms& v, float si, const RunType& t, const Profile& p) {
   ExtEulParams e{si,       t.pen,         t.sym,       v.iwin,   v.errmax,
                  v.radius, v.minclus,     t.inc,       t.dec,    magxyz.azmuth,
                  magxyz.ef(1)};
+  exteullog(e, v.ipltall, p);
   if (!exteul(e, p.n, View1<const float>(&p.a(1), p.n), View1<const float>(&p.x(1), p.n),
               View1<const float>(&p.z(1), p.n), View1<const float>(&p.dm(1), p.n),
               View1<const float>(&p.xm(1), p.n), View1<const float>(&p.ym(1), p.n), result))

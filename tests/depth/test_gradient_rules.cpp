@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "depth/deplog.h"
 #include "depth/exteul.h"
 #include "depth/hilbert.h"
 #include "fields2d.h"
+#include "fortran/format.h"
 #include "gradient_fixture.h"
 
 namespace {
@@ -216,6 +218,71 @@ TEST_F(GradientRules, ExtEulScratchFileRemoved) {
     callexteuldlg();
     EXPECT_FALSE(exists("cluster.tmp"));
   }
+}
+
+// Every extended Euler run appends one list-directed line of its values to
+// the log, laid out as gfortran lays it out; a line with a value that is not
+// a number is left out.
+std::vector<std::string> loglines;
+bool capture(const fortran::Format& f, const fortran::FortranArg* a, int n) {
+  char buf[1024];
+  int k = fortran::fortran_write(buf, sizeof buf, f, a, n);
+  if (k < 0) return false;
+  loglines.push_back(std::string(buf, k));
+  return true;
+}
+
+TEST_F(GradientRules, ExtEulLogLineAsGfortranWritesIt) {
+  struct Run {
+    int code;
+    bool edges;               // first values at the edges of the fixed-point range
+    const char* expected[2];  // the runs' values as gfortran reads them
+  } runs[] = {
+      {1, false, {"1.0 400 9 1.5 2 1 45.0 10.0 201", "0.0 1200 9 1.5 2 1 45.0 10.0 201"}},
+      {2, false, {"1.0 300 9 1.5 2 1 1.0e38 0.0 201", "0.0 1100 9 1.5 2 1 100.0 0.0 201"}},
+      {1, true, {"1.0 400 9 1.5 2 1 45.0 10.0 201", "0.0 1200 9 1.5 2 1 45.0 10.0 201"}},
+  };
+  loglines.clear();
+  depth::depthlog = capture;
+  std::vector<std::string> cases;
+  char first[200];
+  for (const Run& r : runs) {
+    wsreset();
+    if (r.code == 1) {
+      sheetprofile();
+      if (r.edges) {
+        magdata.a(1) = -0.099999994f;
+        coords.dm(1) = 0.1f;
+        coords.xm(1) = 999999936.0f;
+        coords.ym(1) = -1.0e9f;
+      }
+      std::snprintf(first, sizeof first, " %.9g %.9g %.9g %.9g %.9g %.9g", magdata.a(1),
+                    magdata.x(1), magdata.z(1), coords.dm(1), coords.xm(1), coords.ym(1));
+    } else {
+      linemassprofile();
+      std::snprintf(first, sizeof first, " %.9g %.9g %.9g %.9g %.9g %.9g", grvdata.g(1),
+                    grvdata.gx(1), grvdata.gz(1), coords.dg(1), coords.xg(1), coords.yg(1));
+    }
+    for (const char* e : r.expected) cases.push_back(std::string(e) + first);
+    choose(r.code);
+    exteuldialog(2, 9, 5.0, 1.5, 2, 1);
+    callexteuldlg();
+  }
+  wsreset();
+  sheetprofile();
+  magdata.a(1) = NAN;
+  choose(1);
+  exteuldialog(2, 9, 5.0, 1.5, 2, 1);
+  callexteuldlg();
+  depth::depthlog = nullptr;
+
+  {
+    std::ofstream c("logcases.txt");
+    for (const std::string& l : cases) c << l << "\n";
+  }
+  std::string cmd = std::string(QUARNE_DEPTH_REFS) + "/logline_oracle logcases.txt logrefs.txt";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  EXPECT_EQ(loglines, lines("logrefs.txt"));
 }
 
 // ----------------------------------------------------------------- Ansig

@@ -141,11 +141,21 @@ e2e::test "Ansig with curves on the first run: empty window field, then Save" {
     set expected {}
     foreach r $recs { lappend expected [string replace $r 107 111 [format %5d 2]] }
     e2e::expect $expected [saved 2] "quarne.dep under index 2"
+    # The log: each ExtEul run's values, then each Save's index and lines.
     set log [filelines quarne.log]
-    e2e::expect {index =    2} [lindex $log 3]
-    e2e::expect "  analytic signal depths - observed magnetics" [string trimright [lindex $log 4]]
-    e2e::expect "  window  =   3" [string trimright [lindex $log 5]] "first run: window 3"
-    e2e::expect "  window  =  15" [string trimright [lindex $log 2]] "ExtEul's window"
+    e2e::expect 8 [llength $log] "lines of quarne.log"
+    # (si, pen, window, radius, minimum, individual, inclination,
+    # declination, samples, then the first value, distance, altitude and
+    # table entry), as gfortran writes them list-directed.
+    set tail "   65.0000000       5.00000000             301  -1.49800003       0.00000000     -0.150000006       0.00000000       431250.000       6712400.00    "
+    e2e::expect "   1.00000000             400          15   1.00000000               1           1$tail" [lindex $log 0] "sheet-type run"
+    e2e::expect "   0.00000000            1200          15   1.00000000               1           1$tail" [lindex $log 1] "contact-type run"
+    e2e::expect {index =    1} [lindex $log 2]
+    e2e::expect "  extended euler depths - observed magnetics" [string trimright [lindex $log 3]]
+    e2e::expect "  window  =  15" [string trimright [lindex $log 4]] "ExtEul's window"
+    e2e::expect {index =    2} [lindex $log 5]
+    e2e::expect "  analytic signal depths - observed magnetics" [string trimright [lindex $log 6]]
+    e2e::expect "  window  =   3" [string trimright [lindex $log 7]] "first run: window 3"
 }
 
 e2e::finish
