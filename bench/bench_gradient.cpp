@@ -68,13 +68,13 @@ void profile() {
 depth::ExtEulResult exteulresult;
 depth::AnsigResult ansigresult;
 
-void BM_exteul(benchmark::State& state) {
+void exteulbench(benchmark::State& state, float errmax, float radius) {
   Workdir dir;
   if (!dir.ok()) state.SkipWithError("no working directory");
   profile();
   const int n = magdata.n;
   const depth::ExtEulParams p{static_cast<float>(state.range(1)), 400, 'S',
-                              static_cast<int>(state.range(0)), 1.0f, 1.0f, 1,
+                              static_cast<int>(state.range(0)), errmax, radius, 1,
                               60.0f, 5.0f, 30.0f, 50000.0f};
   for (auto _ : state) {
     depth::SolutionRun run;
@@ -85,9 +85,17 @@ void BM_exteul(benchmark::State& state) {
   }
   state.counters["clusters"] = exteulresult.nclusters;
 }
-// Default window 5 and the longest, 51, for both structural indices.
+
+// The dialog's defaults (error 1 %, radius 1), at window 5 and the longest,
+// 51, for both structural indices.
+void BM_exteul(benchmark::State& state) { exteulbench(state, 1.0f, 1.0f); }
 BENCHMARK(BM_exteul)->Args({5, 1})->Args({5, 0})->Args({51, 1})->Args({51, 0})
     ->Unit(benchmark::kMillisecond);
+
+// The clustering's worst case: every window accepted and radius 0, so that
+// each solution is a cluster of its own after a scan of all later ones.
+void BM_exteul_everywindow(benchmark::State& state) { exteulbench(state, 1.0e30f, 0.0f); }
+BENCHMARK(BM_exteul_everywindow)->Args({5, 1})->Args({51, 1})->Unit(benchmark::kMillisecond);
 
 void BM_ansig(benchmark::State& state) {
   Workdir dir;
