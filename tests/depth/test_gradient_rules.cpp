@@ -1,6 +1,7 @@
 // The rules of the extended Euler and analytic-signal buttons: run order,
 // acceptance and clustering, the scratch file, dialog values, curves and
 // dip lines, input they cannot use, and their records against gfortran.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -127,7 +128,6 @@ TEST_F(GradientRules, ExtEulDepthErrorsAndClustering) {
   exteuldialog(1, 7, 1000.0, 0.0, 1, 1);
   callexteuldlg();
   std::vector<Found> all = found(kx0, kzs);
-  std::vector<Drawn> none;
   ASSERT_GE(all.size(), 10u);
   double sumx = 0, sumz = 0, sume = 0, sumdip = 0;
   std::vector<float> errors;
@@ -157,14 +157,14 @@ TEST_F(GradientRules, ExtEulDepthErrorsAndClustering) {
     write("quarne.tmp", "previous\n");
     exteuldialog(1, 7, r.errmax, r.radius, r.minclus, 1);
     callexteuldlg();
-    std::vector<depth::SolutionRecord> recs =
-        lines("quarne.tmp") == std::vector<std::string>{"previous"} ? decltype(records()){}
-                                                                     : records();
+    const bool kept = lines("quarne.tmp") == std::vector<std::string>{"previous"};
+    std::vector<depth::SolutionRecord> recs;
+    if (!kept) recs = records();
     std::vector<Drawn> d = drawn();
     const int diamonds = count(d, "polygon");
     if (r.errmax < 0) {
       EXPECT_EQ(diamonds, 0);
-      EXPECT_EQ(lines("quarne.tmp"), std::vector<std::string>{"previous"});
+      EXPECT_TRUE(kept);
       continue;
     }
     if (r.radius > 1.0e5) {
@@ -179,7 +179,7 @@ TEST_F(GradientRules, ExtEulDepthErrorsAndClustering) {
     }
     if (r.minclus == 2) {
       EXPECT_EQ(diamonds, static_cast<int>(all.size()));
-      EXPECT_EQ(lines("quarne.tmp"), std::vector<std::string>{"previous"});
+      EXPECT_TRUE(kept);
       continue;
     }
     EXPECT_EQ(static_cast<int>(recs.size()), diamonds);
@@ -471,6 +471,44 @@ TEST_F(GradientRules, ContinuedGravityField) {
     const Found* best = nearest(f);
     ASSERT_NE(best, nullptr);
     EXPECT_NEAR(-best->r.s.elev, kzs, 0.1 * kh) << "the depth below the observation level";
+  }
+}
+
+// Cancelling the method's dialog, or the field parameters asked for when the
+// field strength is not known yet, ends the run: no drawing, and
+// quarne.tmp keeps the previous run's records.
+TEST_F(GradientRules, CancelKeepsThePreviousRecords) {
+  eval("proc magparmsdlg {} {incr ::dialogs; set ::gvResult5 0}");
+  struct Row {
+    const char* what;
+    int iret;        // the method's dialog
+    float strength;  // 0: the field parameters are asked for (and cancelled)
+    int dialogs;     // dialogs shown
+  } rows[] = {
+      {"method dialog cancelled", 0, 50000.0f, 1},
+      {"field parameters cancelled", 1, 0.0f, 2},
+  };
+  for (const Row& r : rows) {
+    for (int method = 0; method < 2; ++method) {
+      SCOPED_TRACE(std::string(r.what) + (method ? " Ansig" : " ExtEul"));
+      wsreset();
+      sheetprofile();
+      magxyz.ef(1) = r.strength;
+      write("quarne.tmp", "previous\n");
+      eval("set ::dialogs 0");
+      choose(1);
+      if (method == 0) {
+        exteuldialog(2, 9, 5.0, 1.0, 1, 1, r.iret);
+        callexteuldlg();
+      } else {
+        ansigdialog(3, 2, "5", "-1e30", r.iret);
+        callansigdlg();
+      }
+      EXPECT_EQ(eval("set ::dialogs"), std::to_string(r.dialogs));
+      EXPECT_EQ(lines("quarne.tmp"), std::vector<std::string>{"previous"});
+      EXPECT_TRUE(drawn().empty());
+      EXPECT_FALSE(exists("cluster.tmp"));
+    }
   }
 }
 
