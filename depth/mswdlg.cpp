@@ -1,0 +1,157 @@
+// The MSW button: profile choice, dialog, description lines, the run, what
+// it found drawn and written, and its status in the window title.
+#include <cstdio>
+
+#include "depth/draw.h"
+#include "depth/fold.h"
+#include "depth/level.h"
+#include "depth/msw.h"
+#include "depth/operations.h"
+#include "depth/persist.h"
+#include "depth/select.h"
+#include "depth/solfile.h"
+#include "depth/strings.h"
+#include "dialog/dialog.h"
+#include "fortran/format.h"
+#include "workspace/workspace.h"
+
+namespace depth {
+
+namespace {
+
+struct mswparms {
+  int iwcode;   // window length code 0 ... 4
+  float eps;    // clustering radius, percent of depth
+  int minclus;  // smallest cluster drawn
+  int ndeg1;    // sources per window; 0 until the first run
+  int ndeg2;
+  int isheet;   // 1 sheet-type, 0 contact-type
+  int ipltall;  // 1: draw every single solution
+  static bool unused(const mswparms& p) { return p.ndeg1 == 0; }
+  static void defaults(mswparms& p) { p = {0, 5.0f, 2, 2, 2, 0, 0}; }
+};
+
+// A dialog value outside its range ends the run with a notice naming the
+// field and the range; the values of the last run stay.
+bool inrange(float v, float lo, float hi, const char* field, const char* range) {
+  if (v >= lo && v <= hi) return true;
+  char text[200];
+  std::snprintf(text, sizeof text, "%s must lie between %s.", field, range);
+  infobox(text);
+  return false;
+}
+
+bool accepted(const mswparms& e) {
+  return inrange(static_cast<float>(e.iwcode), 0, 4, "Window length", "21 and 351") &&
+         inrange(e.eps, 0.0f, 999.9f, "Clustering radius as a percent of depth",
+                 "0 and 999.9") &&
+         inrange(static_cast<float>(e.minclus), 1, 999,
+                 "Minimum number of solutions in a cluster", "1 and 999") &&
+         inrange(static_cast<float>(e.ndeg1), 1, mswmaxsources, "Number of sources",
+                 "1 and 10") &&
+         inrange(static_cast<float>(e.isheet), 0, 1, "Solution type", "0 and 1") &&
+         inrange(static_cast<float>(e.ipltall), 0, 1, "Plot individual solutions?",
+                 "0 and 1");
+}
+
+// Draws and writes what the run finds.
+class Drawing : public MswOutput {
+ public:
+  explicit Drawing(int pen) : pen_(pen) {}
+  void individual(float dist, float depth) override { solindividual(dist, depth); }
+  void cluster(const MswCluster& c) override {
+    sollabel(c.dist, c.depth, c.count, mswsize);
+    if (c.dipline) dipline(c.dist, c.depth, c.dip, pen_);
+    solput(soltmp, c.record);
+  }
+
+ private:
+  int pen_;
+};
+
+void title(const MswResult& r) {
+  char text[80];
+  switch (r.ierr) {
+    case mswedges:
+      std::snprintf(text, sizeof text, "Quarne - Error: inappropriate number of edges");
+      break;
+    case mswunknowns:
+      std::snprintf(text, sizeof text, "Quarne - Error: more unknowns than data points");
+      break;
+    case mswtoolong:
+      std::snprintf(text, sizeof text, "Quarne - Error: window too long");
+      break;
+    case mswnotfinite:
+      std::snprintf(text, sizeof text, "Quarne - Error: the profile holds values that are not numbers");
+      break;
+    default:
+      if (r.skipped > 0)
+        std::snprintf(text, sizeof text, "Quarne - %d windows skipped: no convergence",
+                      r.skipped);
+      else
+        std::snprintf(text, sizeof text, "Quarne");
+  }
+  gvretitledlg(text);
+}
+
+}  // namespace
+
+}  // namespace depth
+
+void callmswdlg() {
+  using namespace depth;
+  Profile p;
+  if (!depthselect(p, Sampling::even)) return;
+
+  mswparms& v = persistent<mswparms>();
+  mswparms e = v;
+  int iret = 0;
+  gvmswdlg(e.iwcode, e.eps, e.minclus, e.ndeg1, e.isheet, e.ipltall, iret);
+  if (iret != 1) return;
+  if (!accepted(e)) return;
+  v = e;
+  const int iwin = 22 * (1 << v.iwcode) - 1;
+
+  // The dialog waited in an event loop: take the profile as it is now.
+  if (!profileof(p.code, p) || p.flag == 0 || p.n <= 0) return;
+
+  SolutionRun run;
+  if (!run.ok()) return;
+  if (!depthfield(p)) return;
+  static const fortran::Format kparms(
+      "('  window  = ',I3,'  radius = ',F5.1,'%   minimum# = ',I3,'  #sources = ',I3)");
+  depthstrings(methodname::msw, p, kparms, iwin, v.eps, v.minclus, v.ndeg1);
+
+  MswParams m;
+  m.iwin = iwin;
+  m.nn1 = m.nn2 = v.ndeg1;
+  m.eps = v.eps;
+  m.minclus = v.minclus;
+  m.azmuth = magxyz.azmuth;
+  m.fstrength = magxyz.ef(1);
+  m.xmin = pscale.xmin;
+  m.xmax = pscale.xmax;
+  m.ipltall = v.ipltall == 1;
+  const bool sheet = v.isheet == 1;
+  if (sheet) {
+    m.ipen = p.sheetpen;
+    m.einc = p.inc;
+    m.edec = p.dec;
+  } else {
+    m.ipen = p.contactpen;
+    contactdirection(p, m.einc, m.edec);
+    if (!contactvalues(p)) return;
+  }
+
+  MswResult r;
+  {
+    ContactMarker marker(sheet ? Profile{} : p);
+    ContinuedLevel level(p);
+    Drawing out(m.ipen);
+    r = msw(m, p.n, View1<const float>(&p.a(1), p.n), View1<const float>(&p.x(1), p.n),
+            View1<const float>(&p.z(1), p.n), View1<const float>(&p.dm(1), p.n),
+            View1<const float>(&p.xm(1), p.n), View1<const float>(&p.ym(1), p.n), out);
+  }
+  title(r);
+  depthredraw();
+}
