@@ -80,7 +80,10 @@ MswCluster clusterof(const MswParams& p, cfloat w, float ak, float dr, int count
 }
 
 // Dip (degrees, 0 ... 180) and amplitude of a residue alpha, by the kind of
-// field the inclination marks.
+// field the inclination marks. The phase of alpha fixes the dip only up to a
+// half turn; the amplitude is alpha's component along the phase the chosen
+// dip predicts, so that its sign follows the dip (a sheet of positive
+// contrast gives a positive property whichever way the dip was folded).
 void dipof(cfloat alpha, float einc, float capi, float& d, float& amp) {
   if (einc >= gravity_marker) {
     d = 0.0f;
@@ -89,13 +92,20 @@ void dipof(cfloat alpha, float einc, float capi, float& d, float& amp) {
   }
   float phi = std::atan(alpha.imag() / alpha.real());
   if (!finite(phi)) phi = 0.0f;  // a residue of 0 / 0 or beyond the float range
-  d = einc < derivative_marker ? (capi - phi) / kradian : phi / kradian;
-  amp = std::fabs(std::cos(phi)) > 0.5f ? alpha.real() / std::cos(phi)
-                                        : alpha.imag() / std::sin(phi);
-  // The phase fixes the dip up to a half turn.
+  const bool magnetic = einc < derivative_marker;
+  // The horizontal derivative of gravity is the field of a vertical
+  // magnetisation measured horizontally: its phase is 90 degrees where a
+  // magnetic field's is twice the apparent inclination.
+  d = magnetic ? (capi - phi) / kradian : 90.0f - phi / kradian;
   if (!finite(d)) d = 0.0f;
   while (d < 0.0f) d += 180.0f;
   while (d > 180.0f) d -= 180.0f;
+  const float dr = d * kradian;
+  // Predicted phases: capi - dip (magnetic), -(dip + 90) with the opposite
+  // sign of the amplitude (derivative of gravity).
+  const float theta = magnetic ? capi - dr : -(dr + 1.5707963f);
+  const float proj = alpha.real() * std::cos(theta) + alpha.imag() * std::sin(theta);
+  amp = magnetic ? proj : -proj;
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 // 2 k F Re(t^2 / (w - s)^2). Integrated down a thin sheet of thickness T
 // from its top s along e^(i dip) this is Re(-2 k F T t^2 e^(-i dip) / (w -
 // s)); a contact (the sheet swept sideways to infinity) gives the log of
-// it. Gravity: a line mass gives 2 G lambda Im(1 / (w - s)), a density sheet
-// the log likewise; 2 G = 13.34 in mGal, km and g/cm3.
+// it. Gravity: a line mass gives 2 G lambda Im(1 / (w - s)), a thin density
+// sheet the log of e^(-i dip) / (w - s) likewise; 2 G = 13.34 in mGal, km and g/cm3.
 #pragma once
 #include <cmath>
 #include <complex>
@@ -58,12 +58,13 @@ inline double linemass(double lambda, double x, double z, double x0, double zt) 
   return k2g * lambda * std::imag(1.0 / offset(x, z, x0, zt));
 }
 
-// Vertical attraction of a density contact: density rho on the far side of a
-// face dipping dip degrees (its horizontal derivative is the density sheet
-// along the face).
-inline double densitycontact(double rho, double dip, double x, double z, double x0,
-                             double zt) {
-  cd c = k2g * rho * std::sin(dip * kdeg) * std::polar(1.0, -dip * kdeg);
+// Vertical attraction of a thin density sheet of density rho and true
+// thickness thick dipping dip degrees, up to a constant (that of an
+// unbounded sheet diverges; its horizontal derivative, 2 G rho thick
+// Im(e^(-i dip) / (w - s)), does not).
+inline double densitysheet(double rho, double thick, double dip, double x, double z,
+                           double x0, double zt) {
+  cd c = k2g * rho * thick * std::polar(1.0, -dip * kdeg);
   return std::imag(c * std::log(offset(x, z, x0, zt)));
 }
 

@@ -1,8 +1,9 @@
 // Multiple-source Werner deconvolution finds analytic sources through the
 // MSW button: thin dipping sheets and contacts at several field directions,
-// line masses, alone and in interfering pairs; with one and two sources per
-// window the largest cluster near each source is where the source is, with
-// its model tag, and the isolated sheet's dip is recovered.
+// line masses and a density sheet, alone and in interfering pairs; with one
+// and two sources per window a cluster of at least 3 solutions lies near
+// each source, at its depth, with its model tag, and an isolated source's
+// dip is recovered.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -12,7 +13,7 @@
 
 #include "accuracy.h"
 #include "depth/operations.h"
-#include "depth_fixture.h"
+#include "msw_fixture.h"
 #include "sheets.h"
 
 namespace {
@@ -23,6 +24,7 @@ constexpr double kalt = -0.1;  // observation altitude
 
 struct Body {
   double x0, zt, dip;  // top, depth below datum, dip (NaN: none expected)
+  double prop;         // contrast times horizontal width (line: mass per length)
 };
 
 struct Case {
@@ -49,7 +51,8 @@ std::vector<Case> cases() {
   for (double inc : {90.0, 60.0, 30.0})
     for (double az : {0.0, 45.0}) {
       sheets::Field f{inc, 0.0, az, 50000.0};
-      const Body s{20.3, 1.6, 60.0}, c{20.3, 1.6, 70.0};
+      const Body s{20.3, 1.6, 60.0, 0.01 * 0.05 / std::sin(60.0 * sheets::kdeg)},
+                 c{20.3, 1.6, 70.0, 0.01};
       out.push_back({label("thin sheet", inc, az, s.dip), 1, 1, inc, az, {s}, "   sheet",
                      [f, s](double x) {
                        return sheets::sheet(f, 0.01, 0.05, s.dip, x, kalt, s.x0, s.zt);
@@ -58,17 +61,22 @@ std::vector<Case> cases() {
                      [f, c](double x) {
                        return sheets::contact(f, 0.01, c.dip, x, kalt, c.x0, c.zt);
                      }});
-      const Body a{14.2, 1.2, 45.0}, b{20.1, 1.8, 120.0};
+      const Body a{14.2, 1.2, 45.0, 0.01 * 0.05 / std::sin(45.0 * sheets::kdeg)},
+                 b{20.1, 1.8, 120.0, 0.01 * 0.05 / std::sin(120.0 * sheets::kdeg)};
       out.push_back({label("two sheets", inc, az, nan), 1, 1, inc, az, {a, b}, "   sheet",
                      [f, a, b](double x) {
                        return sheets::sheet(f, 0.01, 0.05, a.dip, x, kalt, a.x0, a.zt) +
                               sheets::sheet(f, 0.01, 0.05, b.dip, x, kalt, b.x0, b.zt);
                      }});
     }
-  const Body m{20.3, 1.6, nan};
+  const Body m{20.3, 1.6, nan, 0.5};
   out.push_back({"line mass", 2, 1, nan, 0.0, {m}, "    line",
                  [m](double x) { return sheets::linemass(0.5, x, kalt, m.x0, m.zt); }});
-  const Body p{14.2, 1.2, nan}, q{20.1, 1.8, nan};
+  const Body d{20.3, 1.6, 60.0, 0.3 * 0.05 / std::sin(60.0 * sheets::kdeg)};
+  out.push_back({"density sheet, dip 60", 2, 0, nan, 0.0, {d}, "   sheet", [d](double x) {
+                   return sheets::densitysheet(0.3, 0.05, d.dip, x, kalt, d.x0, d.zt);
+                 }});
+  const Body p{14.2, 1.2, nan, 0.5}, q{20.1, 1.8, nan, 0.8};
   out.push_back({"two line masses", 2, 1, nan, 0.0, {p, q}, "    line", [p, q](double x) {
                    return sheets::linemass(0.5, x, kalt, p.x0, p.zt) +
                           sheets::linemass(0.8, x, kalt, q.x0, q.zt);
@@ -76,7 +84,7 @@ std::vector<Case> cases() {
   return out;
 }
 
-class MswSources : public DepthRun {
+class MswSources : public MswButton {
  protected:
   void load(const Case& c) {
     wsreset();
@@ -89,21 +97,7 @@ class MswSources : public DepthRun {
     } else {
       grvprofile(kn, kdx, kalt, c.field);
     }
-    pscale.xmin = 0.0f;
-    pscale.xmax = static_cast<float>((kn - 1) * kdx);
-    pscale.zmin = -1.0f;
-    pscale.zmax = 5.0f;
-  }
-
-  void mswdialog(int iwcode, double eps, int minclus, int ndeg, int isheet, int ipltall,
-                 int iret = 1) {
-    std::ostringstream s;
-    s << "proc mswdlg {} {set ::opened [list $::gvResult1 $::gvResult2 $::gvResult3 "
-         "$::gvResult4 $::gvResult6 $::gvResult7]; set ::gvResult1 "
-      << iwcode << "; set ::gvResult2 " << eps << "; set ::gvResult3 " << minclus
-      << "; set ::gvResult4 " << ndeg << "; set ::gvResult6 " << isheet
-      << "; set ::gvResult7 " << ipltall << "; set ::gvResult8 " << iret << "}";
-    eval(s.str());
+    view(0.0f, static_cast<float>((kn - 1) * kdx));
   }
 
   // The cluster that stands for a body: of those of at least 3 solutions
@@ -141,8 +135,11 @@ TEST_F(MswSources, AccuracyOfClustersOnAnalyticSources) {
         EXPECT_NEAR(s->dist, b.x0, 0.5 * h);
         EXPECT_NEAR(-s->elev, b.zt, 0.1 * h);
         EXPECT_STREQ(s->target, c.target);
-        if (c.bodies.size() == 1 && c.isheet == 1 && !std::isnan(b.dip)) {
-          EXPECT_NEAR(s->GMSdip, b.dip, 10.0);
+        if (c.bodies.size() == 1) {
+          if (!std::isnan(b.dip)) {
+            EXPECT_NEAR(s->GMSdip, b.dip, 10.0);
+          }
+          EXPECT_NEAR(s->physprop, b.prop, 0.1 * b.prop);
         }
       }
     }
