@@ -1,6 +1,7 @@
 #include "depth/msw.h"
 
 #include <cmath>
+#include <limits>
 
 #include "depth/analytic.h"
 #include "depth/draw.h"
@@ -197,41 +198,76 @@ cfloat mswresidue(const cfloat* r, int nn, const cfloat* root, const int* mult, 
 void plotave(const MswParams& p, MswStore& st, int n, View1<const float> x,
              View1<const float> z, View1<const float> dm, View1<const float> xm,
              View1<const float> ym, MswOutput& out) {
-  while (st.nsav > 0) {
-    if (st.nsav == 1) return;  // the seed stays first, for a later refill
-    cfloat w = st.wsav[0];
-    float ak = st.aksav[0], dr = st.drsav[0], za = st.zavesav[0];
+  // Entries that have joined a cluster (or seeded one) are marked by a
+  // position that is not a number, which no distance test passes; the others
+  // keep their order, so the scans see the store as if they had moved up.
+  const float gone = std::numeric_limits<float>::quiet_NaN();
+  int live = st.nsav;
+  int head = 0;
+  while (live > 0) {
+    while (std::isnan(st.wsav[head].real())) ++head;
+    if (live == 1) {  // the seed stays first, for a later refill
+      st.wsav[0] = st.wsav[head];
+      st.aksav[0] = st.aksav[head];
+      st.drsav[0] = st.drsav[head];
+      st.zavesav[0] = st.zavesav[head];
+      st.nsav = 1;
+      return;
+    }
+    cfloat w = st.wsav[head];
+    float ak = st.aksav[head], dr = st.drsav[head], za = st.zavesav[head];
+    st.wsav[head] = gone;
+    --live;
     int count = 1;
-    // One pass over the rest; members leave the store, the others move up.
-    int keep = 0;
-    for (int i = 1; i < st.nsav; ++i) {
+    // A later entry is a member when 100 |w - position| / |Im w - mid
+    // altitude| <= eps, compared as |w - position|^2 <= r^2 with the radius
+    // r in distance units, formed again whenever the means move; a zero
+    // denominator passes every entry over.
+    float r2 = -1.0f;
+    auto radius = [&]() {
       const float den = std::fabs(w.imag() - za);
-      bool member = false;
-      if (den != 0.0f) {
-        const cfloat dw = w - st.wsav[i];
-        member = 100.0f * std::sqrt(cabs2(dw)) / den <= p.eps;
+      const float r = p.eps * den / 100.0f;
+      r2 = den != 0.0f ? r * r : -1.0f;
+    };
+    radius();
+    const float* pos = reinterpret_cast<const float*>(st.wsav);
+    const int end = st.nsav;
+    int i = head + 1;
+    while (i < end) {
+      // Blocks of eight without a member are passed over in one step.
+      constexpr int kblock = 8;
+      const float wr = w.real(), wi = w.imag();
+      while (i + kblock <= end) {
+        bool any = false;
+        for (int k = 0; k < kblock; ++k) {
+          const float dx = wr - pos[2 * (i + k)], dy = wi - pos[2 * (i + k) + 1];
+          any |= dx * dx + dy * dy <= r2;
+        }
+        if (any) break;
+        i += kblock;
       }
-      if (member) {
+      const int stop = i + kblock < end ? i + kblock : end;
+      for (; i < stop; ++i) {
+        if (cabs2(w - st.wsav[i]) > r2 || std::isnan(st.wsav[i].real())) continue;
         const float c = static_cast<float>(count), c1 = static_cast<float>(count + 1);
         w = (w * c + st.wsav[i]) / c1;
         ak = (c * ak + st.aksav[i]) / c1;
         dr = (c * dr + st.drsav[i]) / c1;
         za = (c * za + st.zavesav[i]) / c1;
+        st.wsav[i] = gone;
+        --live;
         ++count;
-      } else {
-        st.wsav[keep] = st.wsav[i];
-        st.aksav[keep] = st.aksav[i];
-        st.drsav[keep] = st.drsav[i];
-        st.zavesav[keep] = st.zavesav[i];
-        ++keep;
+        radius();
+        ++i;
+        break;  // the means moved: test the next block again
       }
     }
-    st.nsav = keep;
     if (count == 1) continue;
     const int k = count < 35 ? count : 35;
     if (k < p.minclus) continue;
     out.cluster(clusterof(p, w, ak, dr, count, n, x, z, dm, xm, ym));
   }
+  st.nsav = 0;
 }
 
 MswResult msw(const MswParams& p, int n, View1<const float> a, View1<const float> x,
@@ -316,7 +352,13 @@ MswResult msw(const MswParams& p, int n, View1<const float> a, View1<const float
         A(row, 2 * nn + 1) = pw;
         A(row, 2 * nn + 2) = -cmul(pw, f);
       }
-      if (csvd(aa, noo, np, sv, uu, vv, work) != 0 || vsb(aa, noo, np, sv, vv) < 0) {
+      // The decomposition with its right-hand side: the left singular
+      // vectors are not needed (the transformed right-hand side is carried
+      // along), so they are not accumulated.
+      const int nc = np - 1;
+      if (csvd1(aa, noo, nc, noo, nc, 1, 0, nc, sv, uu, vv, work, work + nc, work + 2 * nc) !=
+              0 ||
+          vsb(aa, noo, np, sv, vv) < 0) {
         ++res.skipped;
         continue;
       }
