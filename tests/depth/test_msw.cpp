@@ -213,18 +213,21 @@ TEST(MswClusters, MembersLieWithinTheRadiusOfTheMovingMean) {
   const Arrays s(101, 0.1, [](double) { return 0.0f; });
   MswParams p = sheetrun(21, 2);
   p.eps = 5.0f;
-  // Depth 2 below the mid altitude -0.1: the radius is 0.105. The third
-  // lies 0.1 from the seed, inside; the fourth 0.11 from it, outside at
-  // first but within reach of the mean of three ... not of the first seed.
-  fill(st, {{5.0f, 2.0f}, {8.0f, 2.0f}, {5.1f, 2.0f}, {5.0f, 2.11f}, {8.05f, 2.0f}});
+  // Depth 2 below the mid altitude -0.1: the radius is 0.105. (5.11, 2)
+  // lies outside it, (5.1, 2) inside; then the mean (5.05, 2) reaches
+  // (5.15, 2). The pass is not repeated, so (5.11, 2), though near the
+  // final mean, is left on its own.
+  fill(st, {{5.0f, 2.0f}, {8.0f, 2.0f}, {5.11f, 2.0f}, {5.1f, 2.0f}, {5.15f, 2.0f},
+            {8.05f, 2.0f}});
   Collect out;
   s.cluster(p, st, out);
   ASSERT_EQ(out.clusters.size(), 2u);
-  EXPECT_EQ(out.clusters[0].count, 2);  // (5, 2) and (5.1, 2)
-  EXPECT_NEAR(out.clusters[0].dist, 5.05f, 1e-5);
+  EXPECT_EQ(out.clusters[0].count, 3);
+  EXPECT_NEAR(out.clusters[0].dist, (5.0f + 5.1f + 5.15f) / 3.0f, 1e-5);
   EXPECT_EQ(out.clusters[1].count, 2);  // (8, 2) and (8.05, 2)
-  EXPECT_EQ(st.nsav, 1);                // (5, 2.11) was left on its own
-  EXPECT_EQ(st.wsav[0], cfloat(5.0f, 2.11f));
+  EXPECT_NEAR(out.clusters[1].dist, 8.025f, 1e-5);
+  EXPECT_EQ(st.nsav, 1);
+  EXPECT_EQ(st.wsav[0], cfloat(5.11f, 2.0f));
 }
 
 TEST(MswClusters, RecordFieldsByPenAndClamps) {
