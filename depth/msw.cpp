@@ -4,10 +4,8 @@
 #include <limits>
 
 #include "depth/analytic.h"
+#include "depth/conventions.h"
 #include "depth/draw.h"
-#include "depth/fold.h"
-#include "depth/mapcoords.h"
-#include "depth/tags.h"
 #include "numeric/csvd.h"
 #include "numeric/roots.h"
 #include "workspace/profiles.h"
@@ -74,7 +72,7 @@ MswCluster clusterof(const MswParams& p, cfloat w, float ak, float dr, int count
   r.physprop = propout(ak);
   r.si = p.ipen <= 899 ? 1.0f : 0.0f;
   r.index = p.ipen;
-  r.method = methodtag::msw;
+  r.method = method::msw.tag;
   r.source = pentag(p.ipen);
   r.target = mswtarget(p.ipen);
   return c;

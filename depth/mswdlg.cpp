@@ -2,15 +2,13 @@
 // it found drawn and written, and its status in the window title.
 #include <cstdio>
 
+#include "depth/conventions.h"
 #include "depth/draw.h"
-#include "depth/fold.h"
 #include "depth/level.h"
 #include "depth/msw.h"
 #include "depth/operations.h"
 #include "depth/persist.h"
-#include "depth/select.h"
 #include "depth/solfile.h"
-#include "depth/strings.h"
 #include "dialog/dialog.h"
 #include "fortran/format.h"
 #include "workspace/workspace.h"
@@ -120,7 +118,7 @@ void callmswdlg() {
   if (!depthfield(p)) return;
   static const fortran::Format kparms(
       "('  window  = ',I3,'  radius = ',F5.1,'%   minimum# = ',I3,'  #sources = ',I3)");
-  depthstrings(methodname::msw, p, kparms, iwin, v.eps, v.minclus, v.ndeg1);
+  depthstrings(method::msw, p, kparms, iwin, v.eps, v.minclus, v.ndeg1);
 
   MswParams m;
   m.iwin = iwin;
