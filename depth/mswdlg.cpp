@@ -29,29 +29,6 @@ struct mswparms {
   static void defaults(mswparms& p) { p = {0, 5.0f, 2, 2, 2, 0, 0}; }
 };
 
-// A dialog value outside its range ends the run with a notice naming the
-// field and the range; the values of the last run stay.
-bool inrange(float v, float lo, float hi, const char* field, const char* range) {
-  if (v >= lo && v <= hi) return true;
-  char text[200];
-  std::snprintf(text, sizeof text, "%s must lie between %s.", field, range);
-  infobox(text);
-  return false;
-}
-
-bool accepted(const mswparms& e) {
-  return inrange(static_cast<float>(e.iwcode), 0, 4, "Window length", "21 and 351") &&
-         inrange(e.eps, 0.0f, 999.9f, "Clustering radius as a percent of depth",
-                 "0 and 999.9") &&
-         inrange(static_cast<float>(e.minclus), 1, 999,
-                 "Minimum number of solutions in a cluster", "1 and 999") &&
-         inrange(static_cast<float>(e.ndeg1), 1, mswmaxsources, "Number of sources",
-                 "1 and 10") &&
-         inrange(static_cast<float>(e.isheet), 0, 1, "Solution type", "0 and 1") &&
-         inrange(static_cast<float>(e.ipltall), 0, 1, "Plot individual solutions?",
-                 "0 and 1");
-}
-
 // Draws and writes what the run finds.
 class Drawing : public MswOutput {
  public:
@@ -102,12 +79,10 @@ void callmswdlg() {
   if (!depthselect(p, Sampling::even)) return;
 
   mswparms& v = persistent<mswparms>();
-  mswparms e = v;
   int iret = 0;
-  gvmswdlg(e.iwcode, e.eps, e.minclus, e.ndeg1, e.isheet, e.ipltall, iret);
+  // The dialog refuses values outside their ranges and asks again.
+  gvmswdlg(v.iwcode, v.eps, v.minclus, v.ndeg1, v.isheet, v.ipltall, iret);
   if (iret != 1) return;
-  if (!accepted(e)) return;
-  v = e;
   const int iwin = 22 * (1 << v.iwcode) - 1;
 
   // The dialog waited in an event loop: take the profile as it is now.

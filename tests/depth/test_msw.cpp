@@ -502,25 +502,25 @@ TEST_F(Msw, BadProfilesGiveNoSolutionsAndNoCrash) {
   }
 }
 
-TEST_F(Msw, DialogValuesOutOfRangeAreRefusedNamingTheField) {
+TEST_F(Msw, DialogValuesOutOfRangeAreAskedAgainNamingTheField) {
   struct Case {
     std::string iwcode, eps, minclus, ndeg, isheet, ipltall;
     const char* message;  // nullptr: accepted
   } cases[] = {
-      {"5", "5", "2", "2", "1", "0", "Window length must lie between 21 and 351."},
-      {"-1", "5", "2", "2", "1", "0", "Window length must lie between 21 and 351."},
+      {"5", "5", "2", "2", "1", "0", "Window length must be a number from 0 to 4."},
+      {"-1", "5", "2", "2", "1", "0", "Window length must be a number from 0 to 4."},
       {"0", "-0.5", "2", "2", "1", "0",
-       "Clustering radius as a percent of depth must lie between 0 and 999.9."},
+       "Clustering radius as a percent of depth must be a number from 0 to 999.9."},
       {"0", "1000", "2", "2", "1", "0",
-       "Clustering radius as a percent of depth must lie between 0 and 999.9."},
+       "Clustering radius as a percent of depth must be a number from 0 to 999.9."},
       {"0", "5", "0", "2", "1", "0",
-       "Minimum number of solutions in a cluster must lie between 1 and 999."},
+       "Minimum number of solutions in a cluster must be a number from 1 to 999."},
       {"0", "5", "1000", "2", "1", "0",
-       "Minimum number of solutions in a cluster must lie between 1 and 999."},
-      {"0", "5", "2", "0", "1", "0", "Number of sources must lie between 1 and 10."},
-      {"0", "5", "2", "11", "1", "0", "Number of sources must lie between 1 and 10."},
-      {"0", "5", "2", "2", "2", "0", "Solution type must lie between 0 and 1."},
-      {"0", "5", "2", "2", "1", "-1", "Plot individual solutions? must lie between 0 and 1."},
+       "Minimum number of solutions in a cluster must be a number from 1 to 999."},
+      {"0", "5", "2", "0", "1", "0", "Number of sources must be a number from 1 to 10."},
+      {"0", "5", "2", "11", "1", "0", "Number of sources must be a number from 1 to 10."},
+      {"0", "5", "2", "2", "2", "0", "Solution type must be a number from 0 to 1."},
+      {"0", "5", "2", "2", "1", "-1", "Plot individual solutions? must be a number from 0 to 1."},
       // Not a number: the value the dialog opened with stays.
       {"x", "five", "two", "", "?", "no", nullptr},
   };
@@ -532,22 +532,27 @@ TEST_F(Msw, DialogValuesOutOfRangeAreRefusedNamingTheField) {
     callmswdlg();
     std::remove("quarne.tmp");
     eval("set ::boxes {}");
+    // The case's answer, then Cancel when the dialog opens again.
     mswdialog(c.iwcode, c.eps, c.minclus, c.ndeg, c.isheet, c.ipltall);
+    eval("rename mswdlg answer; set ::asked 0; proc mswdlg {} {"
+         "if {[incr ::asked] == 1} {answer} else {"
+         "set ::opened [list $::gvResult1 $::gvResult2 $::gvResult3 $::gvResult4 "
+         "$::gvResult6 $::gvResult7]; set ::gvResult8 0}}");
     callmswdlg();
     std::vector<std::string> b = boxes();
     if (c.message) {
       ASSERT_EQ(b.size(), 1u);
       EXPECT_EQ(b[0], c.message);
       EXPECT_FALSE(exists("quarne.tmp"));
+      // Opened again with the accepted run's values, not the refused ones.
+      EXPECT_EQ(eval("set ::asked"), "2");
+      EXPECT_EQ(eval("set ::opened"), "1 7.500000 3 1 1 0");
     } else {
       EXPECT_TRUE(b.empty());
+      EXPECT_EQ(eval("set ::asked"), "1");
       EXPECT_FALSE(records().empty());
     }
-    // The next dialog opens with the accepted run's values: nothing refused
-    // was kept.
-    mswdialog(0, 5.0, 2, 2, 0, 0, 0);
-    callmswdlg();
-    EXPECT_EQ(eval("set ::opened"), "1 7.500000 3 1 1 0");
+    eval("rename answer {}");
   }
 }
 

@@ -90,14 +90,18 @@ e2e::test "Save stores the run in quarne.dep under index 1 and logs its descript
         [string trimright [lindex $log 2]]
 }
 
-e2e::test "a refused dialog value names its field and keeps quarne.tmp" {
+e2e::test "a refused dialog value names its field, the dialog asks again, Cancel keeps quarne.tmp" {
     set before [filelines quarne.tmp]
     e2e::invoke .f.bf4.b401
     e2e::wait_window .f.bf6
     e2e::invoke .f.bf6.b601
     e2e::answer_dialog {2 -3}
-    e2e::expect "Clustering radius as a percent of depth must lie between 0 and 999.9." \
+    e2e::expect "Clustering radius as a percent of depth must be a number from 0 to 999.9." \
         [e2e::answer_box OK]
+    e2e::wait_until {string match .dialog* [grab current .]}
+    e2e::expect 5.000000 [e2e::send {set ::gvResult2}] "the radius as it was"
+    set w [e2e::send {grab current .}]
+    e2e::invoke $w.controls.cancel
     e2e::wait_until {winfo ismapped .f.bf4}
     e2e::expect $before [filelines quarne.tmp] "quarne.tmp"
 }
