@@ -3,6 +3,7 @@
 // (dialog values, description lines, drawing, the records against gfortran,
 // bad input).
 #include <cmath>
+#include <complex>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -117,6 +118,40 @@ TEST(MswWindows, OnlyWindowsOverlappingTheDisplayAreAnalysed) {
     for (const MswCluster& c : out.clusters)
       near = near || (std::fabs(c.dist - 20.3f) < 0.3f && std::fabs(c.depth - 1.6f) < 0.2f);
     EXPECT_EQ(near, z.source);
+  }
+}
+
+TEST(MswWindows, MoreSolutionsThanTheStoreHoldsAreClusteredInTurns) {
+  // Ten sources a window on a full profile of sheets: several fillings of
+  // the store, each clustered as it fills.
+  const Arrays s(4095, 0.05, [](double x) {
+    std::complex<double> t = 0.0;
+    for (int k = 0; k < 17; ++k)
+      t += std::polar(300.0, 0.3 + 0.2 * k) / std::complex<double>(x - (6.0 + 12.0 * k), -1.1);
+    return static_cast<float>(t.real());
+  });
+  MswParams p = sheetrun(21, 10);
+  Collect out;
+  depth::MswResult r = s.run(p, out);
+  EXPECT_EQ(r.ierr, 0);
+  EXPECT_GT(r.stored, 2 * depth::mswstorecap);
+  long members = 0;
+  for (const MswCluster& c : out.clusters) {
+    EXPECT_GE(c.count, 2);
+    members += c.count;
+    const depth::Solution& q = c.record;
+    for (float v : {q.X, q.Y, q.dist, q.elev, q.depth, q.OMdip, q.GMSdip, q.physprop})
+      EXPECT_TRUE(std::isfinite(v));
+    EXPECT_TRUE(std::isfinite(c.dip));
+  }
+  EXPECT_LE(members, r.stored);
+  // Every sheet (1 below datum, 1.1 below the sensors) has its cluster.
+  for (int k = 0; k < 17; ++k) {
+    bool found = false;
+    for (const MswCluster& c : out.clusters)
+      found = found || (std::fabs(c.dist - (6.0 + 12.0 * k)) < 0.55 &&
+                        std::fabs(c.depth - 1.0) < 0.11 && c.count >= 3);
+    EXPECT_TRUE(found) << "sheet at " << 6.0 + 12.0 * k;
   }
 }
 
