@@ -101,30 +101,6 @@ void openmodel() {
   plotmod();
 }
 
-// A blank-padded field that does not start with a blank (or a NUL) names a
-// file; the name is the field without its trailing blanks.
-bool filename(const char (&field)[80], char (&name)[81]) {
-  if (field[0] == ' ' || field[0] == '\0') return false;
-  int len = 0;
-  for (int i = 0; i < 80 && field[i] != '\0'; ++i)
-    if (field[i] != ' ') len = i + 1;
-  for (int i = 0; i < len; ++i) name[i] = field[i];
-  name[len] = '\0';
-  return true;
-}
-
-// Draws the overlay of one file; false when the file is named and cannot be
-// opened, which ends the redraw.
-bool overlay(const char (&field)[80], void (*draw)(std::FILE*)) {
-  char name[81];
-  if (!filename(field, name)) return true;
-  std::FILE* unit = std::fopen(name, "r");
-  if (unit == nullptr) return false;
-  draw(unit);
-  std::fclose(unit);
-  return true;
-}
-
 }  // namespace
 
 void redraw() {
@@ -133,6 +109,7 @@ void redraw() {
   derived();
   section();
   openmodel();
-  if (!overlay(switch_.gfile, plotgeo)) return;
-  overlay(switch_.sfile, plotsect);
+  // A file that cannot be opened is left out silently here; the Geology
+  // dialog reported it when it was named.
+  drawoverlays();
 }
