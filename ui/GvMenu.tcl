@@ -16,7 +16,7 @@ menubutton .f.start -text "Start" -width 35 -menu .f.start.m
 pack .f.start -side left
 set bg [.f.start cget -background]
 menu .f.start.m -tearoff 0 -background $bg
-.f.start.m add command -label "Setup" -command GvSetup
+.f.start.m add command -label "Setup" -command startsetup
 .f.start.m add cascade -label "Grid Display" -menu .f.start.m.grid -state disabled
 .f.start.m add cascade -label "Point Data" -menu .f.start.m.point -state disabled
 .f.start.m add cascade -label "ASCII Profiles" -menu .f.start.m.ascii -state disabled
@@ -30,7 +30,7 @@ foreach {menu entries} {
 } {
     menu .f.start.m.$menu -tearoff 0 -background $bg
     foreach {label program sized} $entries {
-        .f.start.m.$menu add command -label $label -command [list GvRun $program $sized]
+        .f.start.m.$menu add command -label $label -command [list runprogram $program $sized]
     }
 }
 unset bg menu entries label program sized
@@ -38,7 +38,7 @@ unset bg menu entries label program sized
 # The Setup entry: the dialog, then into the working directory. A directory
 # that does not exist is reported as a background error; the launcher stays
 # where it was and keeps the directory it had.
-proc GvSetup {} {
+proc startsetup {} {
     global WorkDir
     set before $WorkDir
     setupdlg
@@ -109,25 +109,25 @@ proc setupbrowse {w} {
 # Meanwhile the launcher keeps redrawing but its menu is disabled. A program
 # that cannot be started, ends with a non-zero status or writes to its
 # standard error fails this command, which Tk reports as a background error.
-proc GvRun {program sized} {
-    global WorkDir Iplotr GvRunDone
+proc runprogram {program sized} {
+    global WorkDir Iplotr runDone
     set arguments [list $WorkDir]
     if {$sized} { lappend arguments [expr {[info exists Iplotr] ? $Iplotr : ""}] }
     set pipe [open |[list $program {*}$arguments] r]
     fconfigure $pipe -blocking 0
     .f.start configure -state disabled
-    set GvRunDone($pipe) 0
-    fileevent $pipe readable [list GvRunOutput $pipe]
-    vwait GvRunDone($pipe)
-    unset GvRunDone($pipe)
+    set runDone($pipe) 0
+    fileevent $pipe readable [list runoutput $pipe]
+    vwait runDone($pipe)
+    unset runDone($pipe)
     .f.start configure -state normal
     fconfigure $pipe -blocking 1
     close $pipe
 }
 
 # The program's standard output goes on to the launcher's.
-proc GvRunOutput {pipe} {
-    global GvRunDone
+proc runoutput {pipe} {
+    global runDone
     set text [read $pipe]
     if {$text ne ""} {
         puts -nonewline stdout $text
@@ -135,6 +135,6 @@ proc GvRunOutput {pipe} {
     }
     if {[eof $pipe]} {
         fileevent $pipe readable {}
-        set GvRunDone($pipe) 1
+        set runDone($pipe) 1
     }
 }

@@ -66,6 +66,14 @@ e2e::test "the launcher's window and its Start menu before any set-up" {
     e2e::expect 0 [e2e::send {info exists Iplotr}]
 }
 
+e2e::test "the launcher's own built-in files, its icon and no application commands" {
+    e2e::expect {1 1 1 0 0} [e2e::send {lmap f {GvMenu.tcl brelflag.ico builtin:/console.tcl
+                                               quarne.tcl quarne.hlp} {file exists $f}}]
+    e2e::expect {} [e2e::send {info commands Gv*}]
+    e2e::expect brelflag.ico [e2e::send {wm iconbitmap .}]
+    e2e::expect 3.11 [e2e::send {set et_version}]
+}
+
 e2e::test "the set-up dialog; Cancel leaves the cascades disabled" {
     setup
     e2e::expect Setup [e2e::title .setupDlg]
