@@ -1,8 +1,8 @@
 // The redraw: profile window with the observed and derived profiles, the
 // model window with the altitudes, then the model and the overlays.
+#include "plot/pen.h"
 #include "view/redraw.h"
 
-#include <cstdio>
 
 #include "model/plotmod.h"
 #include "plot/display.h"
@@ -12,13 +12,7 @@
 
 namespace {
 
-// Pens of the redraw.
-constexpr int kmagpen = 400;    // DarkOrange1: magnetic profile and altitude
-constexpr int kgrvpen = 300;    // DeepSkyBlue: gravity profile and altitude
-constexpr int krtppen = 500;    // DeepPink: reduced to pole
-constexpr int kpmagpen = 600;   // orange: pseudomagnetic
-constexpr int kpgrvpen = 100;   // purple: pseudogravity
-constexpr int kcontpen = 200;   // green: continued profile and altitude
+// The symbol at every observed sample.
 constexpr int kdiamond = 2;     // symbol at every observed sample
 
 // A sample count as the arrays can hold it.
