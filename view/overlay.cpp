@@ -8,7 +8,7 @@
 #include "fortran/format.h"
 #include "model/listread.h"
 #include "plot/page.h"
-#include "plot/vchar.h"
+#include "plot/text.h"
 #include "workspace/field.h"
 #include "workspace/workspace.h"
 

@@ -3,7 +3,6 @@
 #include "plot/pen.h"
 #include "view/redraw.h"
 
-
 #include "model/plotmod.h"
 #include "plot/display.h"
 #include "plot/page.h"
