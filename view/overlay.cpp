@@ -7,6 +7,7 @@
 
 #include "fortran/format.h"
 #include "model/listread.h"
+#include "plot/display.h"
 #include "plot/page.h"
 #include "plot/text.h"
 #include "workspace/field.h"
@@ -150,5 +151,11 @@ int drawoverlays() {
 int geology(const char (&gf)[80], const char (&sf)[80]) {
   fieldcopy(switch_.gfile, 80, gf, 80);
   fieldcopy(switch_.sfile, 80, sf, 80);
+  // The last drawing may have left another window's transform in force (a
+  // derived profile leaves the profile window's): set up the section again,
+  // extended to the whole page as the redraw leaves it. Its axes and frame
+  // are drawn again in place.
+  dplot(kviewmodel, pscale.xmin, pscale.xmax, pscale.zmin, pscale.zmax);
+  rescale();
   return drawoverlays();
 }

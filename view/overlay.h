@@ -59,6 +59,6 @@ constexpr int ksectfail = 2;
 // is still drawn. Returns the kgeofail / ksectfail bits.
 int drawoverlays();
 
-// Stores the two names (blank: none) and draws them; same result as
-// drawoverlays.
+// Stores the two names (blank: none) and draws them in the section window,
+// whatever window was set up last; same result as drawoverlays.
 int geology(const char (&gf)[80], const char (&sf)[80]);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "plot/display.h"
 #include "plot/pixel.h"
 #include "plot/pltsys.h"
 #include "view/overlay.h"
@@ -240,6 +241,26 @@ TEST_F(Overlay, AGeologyFileThatCannotBeOpenedLeavesTheSectionDrawn) {
   write("a.geo", "x                    15.0      15.0\n");
   clear();
   EXPECT_TRUE(lines("LightGray").empty());
+}
+
+TEST_F(Overlay, TheGeologyButtonDrawsInTheSectionWhateverWasDrawnLast) {
+  std::string geo = write("a.geo", "x                    15.0      15.0\n");
+  std::string sect = write("a.sec", "11 1 1\n12 2 1\n");
+  show(geo, sect);
+  std::vector<std::string> atclear;
+  for (const Item& it : lines("LightGray")) atclear.push_back(segment(it));
+  ASSERT_EQ(atclear.size(), 3u);
+  // A derived profile drawn last (RedPol, Upcont) leaves the profile
+  // window's transform in force.
+  show("", "");
+  dplot(kviewcurve, pscale.xmin, pscale.xmax, magdata.amin, magdata.amax);
+  char gf[80], sf[80];
+  name(gf, geo);
+  name(sf, sect);
+  EXPECT_EQ(geology(gf, sf), 0);
+  std::vector<std::string> now;
+  for (const Item& it : lines("LightGray")) now.push_back(segment(it));
+  EXPECT_EQ(now, atclear);
 }
 
 }  // namespace
