@@ -70,4 +70,37 @@ e2e::test "CRLF line ends, fixed columns of at most 79 characters, plain ASCII" 
     e2e::expect 1 [expr {[llength $lines] > 400}] "a manual, not a summary"
 }
 
+# The lines of the manual after the line that matches pattern, up to the
+# next blank line, without their two-blank indent.
+proc example {pattern} {
+    set lines [split [string map [list \r {}] $::manual] \n]
+    set i [lsearch -regexp $lines $pattern]
+    set out {}
+    foreach line [lrange $lines [expr {$i + 1}] end] {
+        if {[string trim $line] eq ""} break
+        append out [string range $line 2 end] \n
+    }
+    return $out
+}
+
+e2e::test "the geology and cross-section examples draw as the manual says" {
+    set geo [example {^  \.\.\.\.\+\.\.\.\.1}]
+    set sect [example {^  Example \(a horizon of three points and a fault of two\)}]
+    e2e::expect 3 [llength [split [string trim $geo] \n]] "three geology records: $geo"
+    foreach {name text} [list ex.geo $geo ex.sec $sect] {
+        set f [open [file join [e2e::dir] $name] w]
+        puts -nonewline $f $text
+        close $f
+    }
+    e2e::invoke .f.bf1.b105
+    e2e::answer_dialog {1 ex.geo 2 ex.sec}
+    set gray [e2e::send {lmap i [.f.c find all] {
+        if {[.f.c type $i] ne "line" || [.f.c itemcget $i -fill] ne "LightGray"} continue
+        .f.c coords $i
+    }}]
+    # Two lines a record, then a polyline of two segments and one of one.
+    e2e::expect 9 [llength $gray] "light gray lines: $gray"
+    e2e::expect 1 [expr {[lrange [lindex $gray 6] 2 3] eq [lrange [lindex $gray 7] 0 1]}] "the horizon is joined"
+}
+
 e2e::finish
