@@ -67,7 +67,9 @@ constexpr Row hgraddlg[] = {set(1, I), set(2, I), get(5, I)};
 constexpr Row locwavdlg[] = {set(1, I), set(2, I), set(3, I), get(5, I)};
 constexpr Row autocordlg[] = {set(1, I), set(2, I), set(3, R), set(4, R),
                               set(5, I), set(6, I), get(7, I)};
-constexpr Row wernerdlg[] = {set(1, I), set(2, R), set(3, I), get(4, I)};
+constexpr Row wernerdlg[] = {set(1, I),
+                             set(2, R, "Clustering radius as a percent of depth", -99.9f, 999.9f),
+                             set(3, I), get(4, I)};
 
 template <std::size_t N>
 constexpr Dialog dialog(const char* proc, const Row (&rows)[N], bool answer = true) {
