@@ -46,4 +46,13 @@ e2e::test "print.pdf is written by Ghostscript and renders the same marks" {
     e2e::expect 1 [expr {$white > 0.8 * $total && $dark > 200}] "rendered: $dark dark, $white white of $total"
 }
 
+e2e::test "a white-background display prints as shown" {
+    e2e::start
+    e2e::startup startx 0 delx 1 nobs 41 background White
+    e2e::expect white [e2e::send {.f.c cget -background}]
+    e2e::send {.f.c.popmenu invoke {Print to print.ps}}
+    lassign [render [file join [e2e::dir] print.ps]] dark white total
+    e2e::expect 1 [expr {$white > 0.8 * $total && $dark > 200}] "rendered: $dark dark, $white white of $total"
+}
+
 e2e::finish
