@@ -7,4 +7,3 @@
 void callautocordlg() { infobox("This button is not built yet."); }
 void calllocwavdlg() { infobox("This button is not built yet."); }
 void callhgraddlg() { infobox("This button is not built yet."); }
-void callmswdlg() { infobox("This button is not built yet."); }
