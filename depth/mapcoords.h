@@ -18,7 +18,11 @@ struct MapPoint {
 // positions x, so dist is negated back and the first entry at or past it in
 // the table's own direction is taken. A single entry, or two equal
 // distances, give the entry's coordinates.
+//
+// With step > 1 (a subsampled profile) only the entries 1 + step, 1 + 2 step
+// ... are searched, the straight line runs through the entry found and the
+// one step before it, and count is taken when none is at or past dist.
 MapPoint mapcoords(float dist, int count, View1<const float> x, View1<const float> dm,
-                   View1<const float> xm, View1<const float> ym);
+                   View1<const float> xm, View1<const float> ym, int step = 1);
 
 }  // namespace depth

@@ -1,6 +1,7 @@
 #include "depth/record.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -148,6 +149,36 @@ bool solparse(const char* line, int len, SolutionRecord& r) {
     r.tags[t][ktagwidth] = '\0';
     col += ktagwidth;
   }
+  return true;
+}
+
+bool solround(float v, int w, int d, float& out) {
+  if (!std::isfinite(v) || d < 0 || d > 3 || w < d + 2 || w > 30) return false;
+  static const double kscale[4] = {1.0, 10.0, 100.0, 1000.0};
+  // v times 10^d is exact in double (24 + 10 bits), so the rounding to d
+  // decimals is unambiguous away from exact halves.
+  const double q = static_cast<double>(v) * kscale[d];
+  const double k = std::nearbyint(q);
+  const double digits = std::fabs(k);
+  // Integer digits that fit beside the point, the decimals and a sign.
+  const int room = w - d - 1 - (v < 0.0f ? 1 : 0);
+  const bool clear = std::fabs(q - k) != 0.5 && !(k == 0.0 && v < 0.0f) &&
+                     room >= 1 && room <= 15 && digits < std::pow(10.0, room + d) * 0.999;
+  if (clear) {
+    // The decimal k / 10^d read as a float: the double quotient is within
+    // half a double unit of it, which never crosses a float rounding
+    // boundary unless the decimal lies on one, where it is exact.
+    out = static_cast<float>(k / kscale[d]);
+    return true;
+  }
+  char fmt[16], text[40];
+  std::snprintf(fmt, sizeof fmt, "(F%d.%d)", w, d);
+  fortran::FortranArg a(v);
+  int n = fortran::fortran_format(text, sizeof text, fmt, &a, 1);
+  if (n != w) return false;
+  float r = 0.0f;
+  if (!readreal(text, w, d, r)) return false;
+  out = r;
   return true;
 }
 

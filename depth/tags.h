@@ -20,6 +20,8 @@ constexpr const char* contact = " contact";
 constexpr const char* sheet = "   sheet";
 constexpr const char* line = "    line";
 constexpr const char* point = "   point";
+constexpr const char* primary = " primary";  // autocorrelation: primary solutions
+constexpr const char* secndry = " secndry";  // and secondary ones
 }  // namespace modeltag
 
 // Profile tag of a run's pen: 100 and 900 " psdogrv", 200, 201 and 1000
