@@ -55,6 +55,9 @@ Window windows[kwindows];
 FArray<float, maxpts> aa;              // forward errors, then |f|^2 + |b|^2
 FArray<unsigned char, maxpts> nodepth;  // no estimate at the position (no signal)
 FArray<float, maxpts> curvex, curvey;  // the depth curve piece being drawn
+// Per position of the run (they do not depend on the window): distance,
+// surface altitude and map coordinates.
+FArray<float, maxpts> posx, posz, pose, posn;
 
 // The run's constants.
 struct Run {
@@ -277,16 +280,39 @@ void lattice(int m, int iw) {
 
 // Altitude of the observation surface at xo, between the first sample k
 // of 1 + isub, 1 + 2 isub ... with xx(k) >= xo (the last one when none is)
-// and the sample isub before it.
-float surface(const AutocorProfile& p, int isub, float xo) {
-  int k = 1 + isub;
+// and the sample isub before it. The search starts at from: the first such
+// k never decreases while xo does not, whatever the order of the samples.
+float surface(const AutocorProfile& p, int isub, float xo, int& from) {
+  int k = from;
   int last = 1 + ((p.n - 1) / isub) * isub;
   while (k < last && !(p.xx(k) >= xo)) k += isub;
+  from = k;
   if (k > p.n) k = p.n;
   int h = k - isub < 1 ? 1 : k - isub;
   float dx = p.xx(k) - p.xx(h);
   if (dx == 0.0f) return p.z(k);
   return p.z(h) + (xo - p.xx(h)) * (p.z(k) - p.z(h)) / dx;
+}
+
+// The sampled interval.
+float rundelx(const AutocorProfile& p, int isub) {
+  return static_cast<float>(isub) * (p.xx(p.n) - p.xx(1)) / static_cast<float>(p.n - 1);
+}
+
+// The positions of the run: every isub-th sample, m of them.
+void positions(const Run& run, int m, float x0, float delx) {
+  const AutocorProfile& p = *run.prof;
+  const int isub = run.parms->isub;
+  int from = 1 + isub;
+  for (int ip = 1; ip <= m; ++ip) {
+    const float xo = x0 + static_cast<float>(ip - 1) * delx;
+    posx(ip) = xo;
+    if (!(delx > 0.0f)) from = 1 + isub;  // distances not increasing
+    posz(ip) = surface(p, isub, xo, from);
+    MapPoint e = mapcoords(xo, p.n, p.xx, p.dm, p.xm, p.ym, isub);
+    pose(ip) = e.e;
+    posn(ip) = e.n;
+  }
 }
 
 // A connected piece of depth curve, flushed when the curve breaks.
@@ -332,9 +358,7 @@ void solutions(const Run& run, Window& w, int m) {
   const AutocorParms& q = *run.parms;
   autocor_work_t& aw = autocor_work;
   const int s = w.iw / 2, isub = q.isub;
-  const float x0 = p.xx(1);
-  const float delx = static_cast<float>(isub) * (p.xx(p.n) - p.xx(1)) /
-                     static_cast<float>(p.n - 1);
+  const float delx = rundelx(p, isub);
   const bool curves = q.icplot == 1;
   Curve curve{0, autocorprimarypen, run.sink};
 
@@ -344,16 +368,15 @@ void solutions(const Run& run, Window& w, int m) {
       curve.flush();
       continue;
     }
-    const float xo = x0 + static_cast<float>(ip - 1) * delx;
+    const float xo = posx(ip);
     for (int k = 1; k <= J; ++k) aw.d(k, ip) = aw.d(k, ip) * delx;
     aw.v(ip) = 3.0f * (aw.d(1, ip) - aw.d(J, ip)) / static_cast<float>(J - 1);
-    const float zs = surface(p, isub, xo);
+    const float zs = posz(ip);
     float D = aw.d(1, ip) + zs, D0 = aw.d(1, ip);
     if (std::fabs(aw.v(ip)) <= q.eps1) {
-      MapPoint e = mapcoords(xo, p.n, p.xx, p.dm, p.xm, p.ym, isub);
       D = clampdepth(D);
       D0 = clampdepth(D0);
-      Raw r{e.e, e.n, xo, -D, -D0, aw.v(ip)};
+      Raw r{pose(ip), posn(ip), xo, -D, -D0, aw.v(ip)};
       if (finite(r)) {
         keep(w, true, r);
         if (curves) curve.add(xo, D);
@@ -375,7 +398,7 @@ void solutions(const Run& run, Window& w, int m) {
       curve.flush();
       continue;
     }
-    const float xo = x0 + static_cast<float>(ip - 1) * delx;
+    const float xo = posx(ip);
     for (int i = 1; i <= N; ++i) wd[i] = aw.d(i, ip) * aw.d(i, ip);
     aw.d(N, ip) = 0.0f;
     --N;
@@ -401,13 +424,12 @@ void solutions(const Run& run, Window& w, int m) {
         }
     }
     aw.nd(ip) = chosen;
-    const float zs = surface(p, isub, xo);
+    const float zs = posz(ip);
     float D = aw.d(chosen, ip) + zs, D0 = aw.d(chosen, ip);
     if (std::fabs(aw.v(ip)) < q.eps2) {
-      MapPoint e = mapcoords(xo, p.n, p.xx, p.dm, p.xm, p.ym, isub);
       D = clampdepth(D);
       D0 = clampdepth(D0);
-      Raw r{e.e, e.n, xo, -D, -D0, aw.v(ip)};
+      Raw r{pose(ip), posn(ip), xo, -D, -D0, aw.v(ip)};
       if (finite(r)) {
         keep(w, false, r);
         if (curves) curve.add(xo, D);
@@ -591,6 +613,7 @@ AutocorStatus autocor(const AutocorParms& parms, const AutocorProfile& p, Autoco
   if (!solround(run.strike, 8, 2, run.strikeq)) run.strikeq = run.strike;
   const float sgn = p.xx(p.n) >= p.xx(1) ? 1.0f : -1.0f;
 
+  positions(run, p.n / q.isub, p.xx(1), rundelx(p, q.isub));
   for (Window& w : windows) w.done = false;
   int l[kmaxpairs], o[kmaxpairs];
   int npairs = autocorpairs(q.ndeg1, q.ndeg2, l, o, kmaxpairs);

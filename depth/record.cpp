@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 #include "fortran/format.h"
 
@@ -105,9 +106,72 @@ bool readint(const char* f, int w, int& v) {
   return true;
 }
 
+constexpr double kpow10[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                               1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// Fw.d of v written straight into out(1:w), for the values whose rendering
+// is unambiguous: finite, not an exact half at the last decimal, not a
+// negative value that rounds to zero, fitting with its leading zero. False
+// leaves the field to the format module.
+bool fastreal(char* out, float v, int w, int d) {
+  if (!std::isfinite(v) || d > 6) return false;
+  const double q = static_cast<double>(v) * kpow10[d];  // exact: 24 + 20 bits
+  const double k = std::nearbyint(q);
+  if (std::fabs(q - k) == 0.5 || (k == 0.0 && std::signbit(v)) || std::fabs(k) >= 1e15)
+    return false;
+  const bool neg = k < 0.0;
+  unsigned long long u = static_cast<unsigned long long>(std::fabs(k));
+  char digits[24];
+  int nd = 0;
+  do {
+    digits[nd++] = static_cast<char>('0' + u % 10);
+    u /= 10;
+  } while (u != 0);
+  while (nd < d + 1) digits[nd++] = '0';
+  const int len = nd + 1 + (neg ? 1 : 0);
+  if (len > w) return false;
+  int c = 0;
+  while (c < w - len) out[c++] = ' ';
+  if (neg) out[c++] = '-';
+  for (int i = nd - 1; i >= d; --i) out[c++] = digits[i];
+  out[c++] = '.';
+  for (int i = d - 1; i >= 0; --i) out[c++] = digits[i];
+  return true;
+}
+
+bool fastint(char* out, int v, int w) {
+  char buf[16];
+  int n = std::snprintf(buf, sizeof buf, "%*d", w, v);
+  if (n != w) return false;
+  std::memcpy(out, buf, w);
+  return true;
+}
+
+// The whole record without the format module, when every field allows it
+// (tags of exactly 8 characters).
+bool fastrecord(char (&out)[solreclen + 1], const Solution& s) {
+  const float v[11] = {s.X,        s.Y,        s.dist,   s.elev,   s.depth, s.function,
+                       s.OMstrike, s.OMdip,    s.GMSdip, s.physprop, s.si};
+  int col = 0;
+  for (int k = 0; k < 11; ++k) {
+    if (!fastreal(out + col, v[k], kreals[k].w, kreals[k].d)) return false;
+    col += kreals[k].w;
+  }
+  if (!fastint(out + col, s.index, kindexwidth)) return false;
+  col += kindexwidth;
+  for (const char* t : {s.method, s.source, s.target}) {
+    if (t == nullptr || std::strlen(t) != static_cast<size_t>(ktagwidth)) return false;
+    std::memcpy(out + col, t, ktagwidth);
+    col += ktagwidth;
+  }
+  out[col] = '\0';
+  return col == solreclen;
+}
+
 }  // namespace
 
 int solformat(char (&out)[solreclen + 1], const Solution& s) {
+  if (fastrecord(out, s)) return solreclen;
   const fortran::FortranArg items[] = {
       s.X,        s.Y,      s.dist,   s.elev,   s.depth,
       s.function, s.OMstrike, s.OMdip, s.GMSdip, s.physprop,
@@ -163,7 +227,7 @@ bool solround(float v, int w, int d, float& out) {
   // Integer digits that fit beside the point, the decimals and a sign.
   const int room = w - d - 1 - (v < 0.0f ? 1 : 0);
   const bool clear = std::fabs(q - k) != 0.5 && !(k == 0.0 && v < 0.0f) &&
-                     room >= 1 && room <= 15 && digits < std::pow(10.0, room + d) * 0.999;
+                     room >= 1 && room + d <= 15 && digits < kpow10[room + d] * 0.999;
   if (clear) {
     // The decimal k / 10^d read as a float: the double quotient is within
     // half a double unit of it, which never crosses a float rounding
