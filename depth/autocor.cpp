@@ -3,9 +3,7 @@
 #include <cmath>
 #include <complex>
 
-#include "depth/fold.h"
-#include "depth/mapcoords.h"
-#include "depth/tags.h"
+#include "depth/conventions.h"
 #include "process/fork.h"
 #include "workspace/workspace.h"
 
@@ -489,7 +487,7 @@ Solution record(const Run& run, const Raw& r, int iw, bool primary) {
   s.physprop = static_cast<float>(iw);
   s.si = primary ? 1.0f : 0.0f;
   s.index = run.prof->icode;
-  s.method = methodtag::autocor;
+  s.method = method::autocor.tag;
   s.source = run.ptag;
   s.target = primary ? modeltag::primary : modeltag::secndry;
   return s;
@@ -551,7 +549,7 @@ void crossings(const Run& run, const FArray<Entry, maxpts>& a, int na,
       s.physprop = 0.0f;
       s.si = 0.0f;
       s.index = run.prof->icode;
-      s.method = methodtag::autocor;
+      s.method = method::autocor.tag;
       s.source = run.ptag;
       s.target = primary ? modeltag::primary : modeltag::secndry;
       run.sink->solution(s);

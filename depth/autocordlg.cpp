@@ -1,16 +1,12 @@
 // The Autocor button: profile choice, dialog, description lines, the run
 // drawn on the section and written to the solution and scratch files.
-#include <cmath>
-#include <cstdio>
-
 #include "depth/autocor.h"
+#include "depth/conventions.h"
 #include "depth/draw.h"
 #include "depth/level.h"
 #include "depth/operations.h"
 #include "depth/persist.h"
-#include "depth/select.h"
 #include "depth/solfile.h"
-#include "depth/strings.h"
 #include "dialog/dialog.h"
 #include "fortran/format.h"
 #include "plot/page.h"
@@ -30,16 +26,6 @@ struct autocorparms {
   static bool unused(const autocorparms& p) { return p.ndeg1 == 0; }
   static void defaults(autocorparms& p) { p = {7, 29, 1.0f, 1.0f, 1, 0}; }
 };
-
-// A dialog value that ends up in a fixed-width field of a written file must
-// fit it: refused with a message naming the field and its range.
-bool fits(float v, float lo, float hi, const char* field, const char* range) {
-  if (std::isfinite(v) && v >= lo && v <= hi) return true;
-  char text[200];
-  std::snprintf(text, sizeof text, "%s must be a number from %s.", field, range);
-  infobox(text);
-  return false;
-}
 
 // Draws on the section and writes the two files.
 class Display : public AutocorSink {
@@ -65,6 +51,8 @@ void callautocordlg() {
   Profile p;
   if (!depthselect(p, Sampling::even)) return;
 
+  // The dialog refuses convergence values and subsampling factors the
+  // parameter line and the records cannot hold.
   autocorparms& v = persistent<autocorparms>();
   autocorparms e = v;
   int iret = 0;
@@ -81,11 +69,6 @@ void callautocordlg() {
   e.ndeg1 = window(e.ndeg1);
   e.ndeg2 = window(e.ndeg2);
   if (e.isub < 1) e.isub = 1;
-  if (!fits(e.eps1, -99999.0f, 999999.0f, "Convergence for primary depths", "-99999 to 999999") ||
-      !fits(e.eps2, -99999.0f, 999999.0f, "Convergence for secondary depths",
-            "-99999 to 999999") ||
-      !fits(static_cast<float>(e.isub), 1.0f, 99999.0f, "Subsampling factor", "1 to 99999"))
-    return;
   v = e;
 
   // The dialog waited in an event loop: take the profile as it is now.
@@ -124,7 +107,7 @@ void callautocordlg() {
   static const fortran::Format kparms(
       "('  min,max window =',2I5,': primary,secondary converge =',2F10.3,"
       "': subsample =',I5)");
-  depthstrings(methodname::autocor, p, kparms, v.ndeg1, v.ndeg2, v.eps1, v.eps2, v.isub);
+  depthstrings(method::autocor, p, kparms, v.ndeg1, v.ndeg2, v.eps1, v.eps2, v.isub);
 
   AutocorParms parms;
   parms.ndeg1 = v.ndeg1;

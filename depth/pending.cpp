@@ -4,7 +4,6 @@
 
 #include "dialog/dialog.h"
 
-void callwernerdlg() { infobox("This button is not built yet."); }
 void calllocwavdlg() { infobox("This button is not built yet."); }
 void callhgraddlg() { infobox("This button is not built yet."); }
 void callansigdlg() { infobox("This button is not built yet."); }

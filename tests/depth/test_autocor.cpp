@@ -41,7 +41,11 @@ class Autocor : public DepthRun {
               const std::string& e2, const std::string& isub, const std::string& plot,
               int iret = 1) {
     std::ostringstream s;
-    s << "proc autocordlg {} {set ::opened [list $::gvResult1 $::gvResult2 $::gvResult3 "
+    // A refused value opens the dialog again: the second time it is
+    // cancelled.
+    eval("set ::calls 0");
+    s << "proc autocordlg {} {incr ::calls; if {$::calls > 1} {set ::gvResult7 0; return}; "
+         "set ::opened [list $::gvResult1 $::gvResult2 $::gvResult3 "
          "$::gvResult4 $::gvResult5 $::gvResult6]; "
       << "set ::gvResult1 {" << n1 << "}; set ::gvResult2 {" << n2 << "}; set ::gvResult3 {"
       << e1 << "}; set ::gvResult4 {" << e2 << "}; set ::gvResult5 {" << isub
@@ -617,7 +621,7 @@ TEST_F(AutocorRun, DialogFields) {
        "Convergence for primary depths must be a number from -99999 to 999999.", ""},
       {"9", "27", "0.75", "-2e5", "1",
        "Convergence for secondary depths must be a number from -99999 to 999999.", ""},
-      {"9", "27", "0.75", "0.5", "200000", "Subsampling factor must be a number from 1 to 99999.",
+      {"9", "27", "0.75", "0.5", "200000", "Subsampling factor must be a number from -9999 to 99999.",
        ""},
       {"9", "27", "0.75", "0.5", "-3", "",
        "  min,max window =    9   27: primary,secondary converge =     0.750     0.500: subsample =    1"},
@@ -632,6 +636,7 @@ TEST_F(AutocorRun, DialogFields) {
     if (*c.message) {
       ASSERT_EQ(boxes().size(), 1u);
       EXPECT_EQ(boxes()[0], c.message);
+      EXPECT_EQ(eval("set ::calls"), "2");  // asked again, then cancelled
       EXPECT_EQ(lines("quarne.tmp"), std::vector<std::string>{"a previous run"});
     } else {
       EXPECT_TRUE(boxes().empty());

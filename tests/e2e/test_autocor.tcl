@@ -98,11 +98,15 @@ e2e::test "Save stores the run and its description lines" {
         [string trimright [lindex $log 2]]
 }
 
-e2e::test "a convergence value the files cannot hold is refused" {
+e2e::test "a convergence value the files cannot hold is refused and asked again" {
     set before [filelines quarne.tmp]
     autocor {3 1e30}
     e2e::expect "Convergence for primary depths must be a number from -99999 to 999999." \
         [e2e::answer_box OK]
+    e2e::wait_until {string match .dialog* [grab current .]}
+    set w [e2e::send {grab current .}]
+    e2e::expect 1.000000 [e2e::send {set ::gvResult3}] "the value before"
+    e2e::post [list $w.controls.cancel invoke]
     e2e::wait_until {winfo ismapped .f.bf4}
     e2e::expect $before [filelines quarne.tmp] "quarne.tmp"
 }
