@@ -114,10 +114,11 @@ inline Window window(const Profile& pr, int isub, int iwin, double eps1, double 
     }
     for (int i = m + 1; i <= L; ++i) xc[i] = cd(fx[i]);
   }
-  std::vector<cd> X(L + 1);
+  std::vector<cd> X(L + 1), turn(L);
+  for (int j = 0; j < L; ++j) turn[j] = std::polar(1.0, 2 * M_PI * j / L);
   for (int k = 1; k <= L; ++k) {
     cd sum = 0;
-    for (int j = 1; j <= L; ++j) sum += xc[j] * std::polar(1.0, -2 * M_PI * double(j - 1) * (k - 1) / L);
+    for (int j = 1; j <= L; ++j) sum += xc[j] * std::conj(turn[(long(j - 1) * (k - 1)) % L]);
     X[k] = sum / std::sqrt(double(L));
   }
   for (int j = 2; j <= L / 2 - 1; ++j) {
@@ -126,7 +127,7 @@ inline Window window(const Profile& pr, int isub, int iwin, double eps1, double 
   }
   for (int k = 1; k <= L; ++k) {
     cd sum = 0;
-    for (int j = 1; j <= L; ++j) sum += X[j] * std::polar(1.0, 2 * M_PI * double(j - 1) * (k - 1) / L);
+    for (int j = 1; j <= L; ++j) sum += X[j] * turn[(long(j - 1) * (k - 1)) % L];
     xc[k] = sum / std::sqrt(double(L));
   }
   // The lattice.

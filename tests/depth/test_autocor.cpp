@@ -418,6 +418,26 @@ TEST_F(AutocorRun, WindowSolutionsAgreeWithDoublePrecision) {
   }
 }
 
+// A profile of 2048 positions or more takes a 4096-point transform, so a
+// source beyond position 2048 is analysed like any other: its crossings as
+// the double-precision run gives them.
+TEST_F(Autocor, LongProfileIsAnalysedToItsEnd) {
+  const double x0 = 1390.2;  // near sample 2781 of 3000
+  sources::cd c = phase(60.0);
+  magprofile(3000, kdx, kalt, [&](double x) { return sources::dyke(x, x0, kh, c * 3000.0); });
+  run(11, 15, 1.0, 1.0, 1, 0);
+  autocorref::Run ref = autocorref::run(refprofile(), 1, 11, 15, 1.0, 1.0);
+  std::vector<double> mine, theirs;
+  for (const auto& r : records())
+    if (std::string(r.s.target) == " primary" && std::fabs(r.s.dist - x0) < 2 * kh)
+      mine.push_back(-r.s.elev);
+  for (const auto& x : ref.prim)
+    if (std::fabs(x.x - x0) < 2 * kh) theirs.push_back(x.depth);
+  ASSERT_FALSE(theirs.empty());
+  ASSERT_FALSE(mine.empty());
+  EXPECT_NEAR(median(mine), median(theirs), 0.005 * (median(theirs) - kalt));
+}
+
 // A profile with fewer positions than a window: no solutions, no
 // crossings, nothing drawn.
 TEST_F(AutocorRun, ProfileShorterThanTheWindow) {
