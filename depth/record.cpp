@@ -140,10 +140,18 @@ bool fastreal(char* out, float v, int w, int d) {
 }
 
 bool fastint(char* out, int v, int w) {
-  char buf[16];
-  int n = std::snprintf(buf, sizeof buf, "%*d", w, v);
-  if (n != w) return false;
-  std::memcpy(out, buf, w);
+  long long a = v < 0 ? -static_cast<long long>(v) : v;
+  int c = w;
+  do {
+    if (c == 0) return false;
+    out[--c] = static_cast<char>('0' + a % 10);
+    a /= 10;
+  } while (a != 0);
+  if (v < 0) {
+    if (c == 0) return false;
+    out[--c] = '-';
+  }
+  while (c > 0) out[--c] = ' ';
   return true;
 }
 
