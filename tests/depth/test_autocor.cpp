@@ -438,6 +438,38 @@ TEST_F(Autocor, LongProfileIsAnalysedToItsEnd) {
   EXPECT_NEAR(median(mine), median(theirs), 0.005 * (median(theirs) - kalt));
 }
 
+// The continued field lies zup above the observation level: the markers of
+// failed tests sit above the raised surface, the records carry its tag and
+// its pens' colours, and the altitudes are as before afterwards.
+TEST_F(AutocorRun, ContinuedFieldIsAnalysedAboveTheSurface) {
+  const float zup = 0.75f;
+  switch_.icont = 1;
+  contdata.nco = kn;
+  contdata.zup = zup;
+  for (int i = 1; i <= kn; ++i) contdata.co(i) = magdata.a(i);
+  angles.continc = 60.0f;
+  drawn();
+  choose(6);
+  dialog(7, 29, 0.01, 0.01, 1, 0);
+  callautocordlg();
+  int above = 0;
+  for (const Drawn& d : drawn()) {
+    if (d.type != "text" || d.text != "+") continue;
+    if (std::fabs(d.uy() - (kalt - zup - 0.5 * kdx)) < 0.011) {
+      EXPECT_EQ(d.fill, "GreenYellow");
+      ++above;
+    }
+    EXPECT_GT(d.uy(), kalt - zup - kdx - 0.011);
+  }
+  EXPECT_GT(above, 0);
+  for (int i = 1; i <= kn; ++i) ASSERT_EQ(magdata.z(i), static_cast<float>(kalt)) << i;
+  const auto recs = records();
+  ASSERT_FALSE(recs.empty());
+  for (const auto& r : recs) EXPECT_EQ(std::string(r.s.source), "  upcont");
+  EXPECT_EQ(std::string(print.string1, 100).find("  autocorrelation depths - continued field  "),
+            0u);
+}
+
 // A profile with fewer positions than a window: no solutions, no
 // crossings, nothing drawn.
 TEST_F(AutocorRun, ProfileShorterThanTheWindow) {
