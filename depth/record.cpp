@@ -243,7 +243,7 @@ bool solround(float v, int w, int d, float& out) {
     out = static_cast<float>(k / kscale[d]);
     return true;
   }
-  char fmt[16], text[40];
+  char fmt[32], text[40];
   std::snprintf(fmt, sizeof fmt, "(F%d.%d)", w, d);
   fortran::FortranArg a(v);
   int n = fortran::fortran_format(text, sizeof text, fmt, &a, 1);
