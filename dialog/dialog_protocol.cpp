@@ -205,11 +205,7 @@ const char* refusal(const Row& row, double v) {
   const bool ranged = row.lo <= row.hi;
   if (!ranged && row.label[0] == '\0') return "";
   if (std::isfinite(v) && (!ranged || (v >= row.lo && v <= row.hi))) return "";
-  // An integer row from the lowest integer up has only an upper bound.
-  if (ranged && row.kind == Kind::integer && row.lo <= static_cast<float>(INT_MIN))
-    std::snprintf(text, sizeof text, "%s must be a number up to %.0f.", row.label,
-                  static_cast<double>(row.hi));
-  else if (ranged)
+  if (ranged)
     std::snprintf(text, sizeof text, "%s must be a number from %g to %g.", row.label,
                   static_cast<double>(row.lo), static_cast<double>(row.hi));
   else

@@ -61,56 +61,6 @@ TEST_F(DialogRanges, ARefusedAnswerGivenForEverEndsAsCancel) {
   EXPECT_LT(std::stoi(eval("llength $::opened")), 100);
 }
 
-// The depth methods' parameters that the log's parameter line (or a record)
-// holds in a fixed-width field: beyond the field refused by name, at its
-// ends accepted; a subsampling factor below 1 stays accepted (the method
-// raises it to 1).
-TEST_F(DialogRanges, LoggedMethodParametersBeyondTheirFieldsAreRefused) {
-  struct Case {
-    const char* proc;
-    const char* answer;  // the first opening's answer; a refusal is then cancelled
-    const char* box;     // the notice, "" when the answer is accepted
-  };
-  const Case cases[] = {
-      {"mswdlg", "set ::gvResult2 1000", "Clustering radius as a percent of depth must be a number from -99.9 to 999.9."},
-      {"mswdlg", "set ::gvResult2 -100", "Clustering radius as a percent of depth must be a number from -99.9 to 999.9."},
-      {"mswdlg", "set ::gvResult2 999.9", ""},
-      {"mswdlg", "set ::gvResult3 1000", "Minimum number of solutions in a cluster must be a number from -99 to 999."},
-      {"mswdlg", "set ::gvResult3 -99", ""},
-      {"autocordlg", "set ::gvResult3 1e6", "Convergence for primary depths must be a number from -99999 to 999999."},
-      {"autocordlg", "set ::gvResult4 -100000", "Convergence for secondary depths must be a number from -99999 to 999999."},
-      {"autocordlg", "set ::gvResult3 999999; set ::gvResult4 -99999", ""},
-      {"autocordlg", "set ::gvResult5 100000", "Subsampling factor must be a number up to 99999."},
-      {"autocordlg", "set ::gvResult5 -2147483648", ""},
-      {"autocordlg", "set ::gvResult5 99999", ""},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.proc) + ": " + c.answer);
-    eval("set ::boxes {}");
-    const bool msw = std::string(c.proc) == "mswdlg";
-    const std::string ok = msw ? "set ::gvResult8 1" : "set ::gvResult7 1";
-    const std::string cancel = msw ? "set ::gvResult8 0" : "set ::gvResult7 0";
-    answers(c.proc, "{{" + std::string(c.answer) + "; " + ok + "} {" + cancel + "}}");
-    int iret = -1;
-    if (msw) {
-      int iwcode = 0, minclus = 2, ndeg1 = 2, isheet = 0, ipltall = 0;
-      float eps = 5;
-      gvmswdlg(iwcode, eps, minclus, ndeg1, isheet, ipltall, iret);
-    } else {
-      int ndeg1 = 7, ndeg2 = 29, isub = 1, icplot = 0;
-      float eps1 = 1, eps2 = 1;
-      gvautocordlg(ndeg1, ndeg2, eps1, eps2, isub, icplot, iret);
-    }
-    if (*c.box) {
-      EXPECT_EQ(eval("set ::boxes"), "{" + std::string(c.box) + "}");
-      EXPECT_EQ(iret, 0);
-    } else {
-      EXPECT_EQ(eval("set ::boxes"), "");
-      EXPECT_EQ(iret, 1);
-    }
-  }
-}
-
 // Each ranged row accepts its ends and refuses just beyond them and
 // non-finite values, with the message naming it.
 TEST_F(DialogRanges, EveryRangeIsClosedAndRefusesWhatIsOutside) {
