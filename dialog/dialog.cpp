@@ -52,8 +52,16 @@ constexpr Row itgravdlg[] = {get(1, I), get(2, R), set(3, R), set(4, R),
                              get(5, C), set(6, R), get(7, I), get(8, I)};
 constexpr Row click[] = {get(1, I), get(2, I)};
 constexpr Row modelfile[] = {set(1, T), get(2, I)};
-constexpr Row propdlg[] = {set(1, R), set(2, R), set(3, R), set(4, R),
-                           set(5, R), set(6, R), set(7, R), get(8, I)};
+// The model file's property line: F6.3 density contrast, F8.2 extents, F6.1
+// remanent directions (an inclination, an azimuth); the susceptibility and
+// the remanent intensity are written in G and need only be finite.
+constexpr Row propdlg[] = {set(1, R, "Density Contrast", -9.999f, 99.999f),
+                           set(2, R, "Magnetic Susceptibility"),
+                           set(3, R, "Near-side Extent (positive)", -9999.99f, 99999.99f),
+                           set(4, R, "Far-side Extent (negative)", -9999.99f, 99999.99f),
+                           set(5, R, "Remanent Magnetization"),
+                           set(6, R, "Remanent Inclination", -90, 90),
+                           set(7, R, "Remanent Declination", -kangle, kangle), get(8, I)};
 // The window code, radius, minimum and source count are logged in I3, F5.1,
 // I3 and I3; the radio buttons give the other ranges.
 constexpr Row mswdlg[] = {set(1, I, "Window length", 0, 4),

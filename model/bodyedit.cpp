@@ -8,7 +8,6 @@
 #include <cstring>
 
 #include "dialog/dialog.h"
-#include "fortran/format.h"
 #include "model/edit.h"
 #include "model/inside.h"
 #include "model/operations.h"
@@ -91,47 +90,6 @@ void closeentry() {
 }
 
 // ---------------------------------------------------------------- Prop
-
-// One property as the model file's property line holds it: its label in the
-// dialog, its edit descriptor and the range of values that fit.
-struct PropField {
-  const char* label;
-  const char* format;
-  const char* range;  // nullptr: any finite value fits
-};
-const PropField kprops[7] = {
-    {"Density Contrast", "(F6.3)", "-9.999 to 99.999"},
-    {"Magnetic Susceptibility", "(1PG11.3)", nullptr},
-    {"Near-side Extent", "(F8.2)", "-9999.99 to 99999.99"},
-    {"Far-side Extent", "(F8.2)", "-9999.99 to 99999.99"},
-    {"Remanent Magnetization", "(1PG11.3)", nullptr},
-    {"Remanent Inclination", "(F6.1)", "-999.9 to 9999.9"},
-    {"Remanent Declination", "(F6.1)", "-999.9 to 9999.9"},
-};
-
-// The message refusing field f's value v, or nullptr when the field holds
-// it: a value the field would write as asterisks cannot be read back.
-const char* propfault(int f, float v, char (&msg)[160]) {
-  if (!std::isfinite(v)) {
-    std::snprintf(msg, sizeof msg, "%s must be a finite number%s%s", kprops[f].label,
-                  kprops[f].range != nullptr ? " from " : "",
-                  kprops[f].range != nullptr ? kprops[f].range : "");
-    return msg;
-  }
-  if (kprops[f].range == nullptr) return nullptr;
-  static fortran::Format formats[7];
-  static bool parsed = false;
-  if (!parsed) {
-    for (int k = 0; k < 7; ++k) formats[k].parse(kprops[k].format);
-    parsed = true;
-  }
-  char text[32];
-  const fortran::FortranArg arg[] = {v};
-  const int n = fortran::fortran_write(text, sizeof text, formats[f], arg, 1);
-  if (n > 0 && std::memchr(text, '*', static_cast<size_t>(n)) == nullptr) return nullptr;
-  std::snprintf(msg, sizeof msg, "%s must lie in %s", kprops[f].label, kprops[f].range);
-  return msg;
-}
 
 // What the dialog shows for a value (the bridge presets six decimals) and
 // reads back when the entry is left alone.
@@ -270,12 +228,6 @@ void callpropdlg() {
     // may not hold (a susceptibility of 1.5e-7 shows as 0.000000).
     for (int f = 0; f < 7; ++f)
       if (v[f] == shown(old[f])) v[f] = old[f];
-    char msg[160];
-    for (int f = 0; f < 7; ++f)
-      if (propfault(f, v[f], msg) != nullptr) {
-        infobox(msg);
-        return edittitle("Quarne");
-      }
     model1.rho(i) = v[0];
     model1.sus(i) = v[1];
     model1.pl(i, 1) = v[2];

@@ -291,7 +291,13 @@ e2e::test "Prop refuses a value its field cannot hold and keeps the body" {
         set ::gvResult2 abc
         [dialog_controls $w].ok invoke
     }} $w]
-    e2e::expect "Density Contrast must lie in -9.999 to 99.999" [e2e::answer_box OK]
+    e2e::expect "Density Contrast must be a number from -9.999 to 99.999." [e2e::answer_box OK]
+    # The dialog asks again with the body's values; Cancel keeps them.
+    e2e::wait_until {string match .dialog* [grab current .]}
+    e2e::expect 0.000000 [e2e::send {set ::gvResult1}] "density contrast shown again"
+    set w [e2e::send {grab current .}]
+    e2e::invoke $w.controls.cancel
+    e2e::wait_until [list expr "!\[winfo exists $w\]"]
     title_is "Quarne"
     e2e::expect $before [e2e::workfile quarne.bod]
 }

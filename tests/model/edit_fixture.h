@@ -9,7 +9,7 @@
 //                the next entry answers
 // An empty list answers "New Bod". propdlg records what it shows in
 // ::propshown, sets the variables of ::propanswer {n value ...} and answers
-// ::propret. The nested operations are the Tcl commands newbod, delbod,
+// ::propret; opened again after a notice (a refused value), it cancels. The nested operations are the Tcl commands newbod, delbod,
 // prop, newcor, delcor and movcor.
 #pragma once
 #include <cmath>
@@ -49,6 +49,12 @@ class EditTest : public ModelTest {
         set shown {}
         for {set i 1} {$i <= 7} {incr i} { lappend shown [set ::gvResult$i] }
         lappend ::propshown $shown
+        if {[info exists ::propasked] && [llength $::messages] > $::propasked} {
+          unset ::propasked
+          set ::gvResult8 0
+          return
+        }
+        set ::propasked [llength $::messages]
         foreach {i v} $::propanswer { set ::gvResult$i $v }
         set ::gvResult8 $::propret
       }

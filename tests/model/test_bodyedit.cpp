@@ -210,19 +210,24 @@ TEST_F(BodyEdit, PropStoresOnlyWhatTheModelFileHolds) {
       {"1 0.5", 0, {{2, 5, 6, 3}, 0.25f, 1e-4f, 10, -10, 0.01f, 45, -20}, ""},  // Cancel
       // Letters or NaN are no number: that value stays.
       {"1 abc 2 NaN 3 inf 6 50", 1, {{2, 5, 6, 3}, 0.25f, 1e-4f, 10, -10, 0.01f, 50, -20}, ""},
+      // A value its field cannot hold is refused by name (the dialog then
+      // opens again, and is cancelled here): nothing changes.
       {"1 100", 1, {{2, 5, 6, 3}, 0.25f, 1e-4f, 10, -10, 0.01f, 50, -20},
-       "Density Contrast must lie in -9.999 to 99.999"},
+       "Density Contrast must be a number from -9.999 to 99.999."},
       {"1 -10 2 0.5", 1, {{2, 5, 6, 3}, 0.25f, 1e-4f, 10, -10, 0.01f, 50, -20},
-       "Density Contrast must lie in -9.999 to 99.999"},
+       "Density Contrast must be a number from -9.999 to 99.999."},
       {"3 100000", 1, {{2, 5, 6, 3}, 0.25f, 1e-4f, 10, -10, 0.01f, 50, -20},
-       "Near-side Extent must lie in -9999.99 to 99999.99"},
+       "Near-side Extent (positive) must be a number from -9999.99 to 99999.99."},
       {"4 -1e4", 1, {{2, 5, 6, 3}, 0.25f, 1e-4f, 10, -10, 0.01f, 50, -20},
-       "Far-side Extent must lie in -9999.99 to 99999.99"},
-      {"7 10000", 1, {{2, 5, 6, 3}, 0.25f, 1e-4f, 10, -10, 0.01f, 50, -20},
-       "Remanent Declination must lie in -999.9 to 9999.9"},
+       "Far-side Extent (negative) must be a number from -9999.99 to 99999.99."},
+      // The remanent direction: an inclination and an azimuth.
+      {"6 90.5", 1, {{2, 5, 6, 3}, 0.25f, 1e-4f, 10, -10, 0.01f, 50, -20},
+       "Remanent Inclination must be a number from -90 to 90."},
+      {"7 -361", 1, {{2, 5, 6, 3}, 0.25f, 1e-4f, 10, -10, 0.01f, 50, -20},
+       "Remanent Declination must be a number from -360 to 360."},
       // The widest values that fit, and any finite G value.
-      {"1 -9.999 2 3e30 3 99999.99 4 -9999.99 5 -2.5e-20 6 9999.9 7 -999.9", 1,
-       {{2, 5, 6, 3}, -9.999f, 3e30f, 99999.99f, -9999.99f, -2.5e-20f, 9999.9f, -999.9f}, ""},
+      {"1 -9.999 2 3e30 3 99999.99 4 -9999.99 5 -2.5e-20 6 -90 7 360", 1,
+       {{2, 5, 6, 3}, -9.999f, 3e30f, 99999.99f, -9999.99f, -2.5e-20f, -90, 360}, ""},
   };
   for (const Case& c : cases) {
     clearlogs();
@@ -271,13 +276,13 @@ TEST_F(BodyEdit, PropShowsTheBodyAndKeepsWhatSixDecimalsHide) {
   eval("set ::propanswer {}");
   clicks({px(4, 1.5f)});
   callpropdlg();
-  EXPECT_EQ(messages(), Lines{"Density Contrast must be a finite number from -9.999 to 99.999"});
+  EXPECT_EQ(messages(), Lines{"Density Contrast must be a number from -9.999 to 99.999."});
   EXPECT_EQ(read("quarne.bod").find("nan"), std::string::npos);
   // A click outside every body ends at once.
   clearlogs();
   clicks({px(7, 1)});
   callpropdlg();
-  EXPECT_EQ(eval("llength $::propshown"), "3");
+  EXPECT_EQ(eval("llength $::propshown"), "4");  // the refused dialog opened twice
   EXPECT_EQ(trimmedtitle(), "Quarne");
 }
 
