@@ -209,6 +209,10 @@ proc stress::observe {} {
 # buttons are pressed, then OK, Cancel, the window's close or Browse.
 proc stress::dialog {top} {
     set w [dict get $top path]
+    if {![llength [dict get $top buttons]]} {
+        # Shown, but its controls are not mapped yet.
+        return [list "wait for [dict get $top title]" {update} 0]
+    }
     set script {}
     set what {}
     foreach {e var} [dict get $top entries] {
@@ -268,6 +272,9 @@ proc stress::window {top} {
     set w [dict get $top path]
     set buttons [dict get $top buttons]
     if {![llength $buttons]} {
+        # Shown, but its controls are not mapped yet; now and then a user
+        # closes it at once.
+        if {[chance 0.8]} { return [list "wait for [dict get $top title]" {update} 0] }
         return [list "close [dict get $top title]" [close $w] 1]
     }
     if {[string match *filedialog* $w]} {
