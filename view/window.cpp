@@ -90,8 +90,11 @@ void window(int ixmin, int ixmax, int izmin, int izmax) {
   const plot_t& t = plot;
   float xmin = t.dxp(1) + static_cast<float>(ixmin) * t.xpix;
   float xmax = t.dxp(1) + static_cast<float>(ixmax) * t.xpix;
-  float zmin = t.dyp(1) + static_cast<float>(boxcol.nvert - izmin) * t.ypix;
-  float zmax = t.dyp(1) + static_cast<float>(boxcol.nvert - izmax) * t.ypix;
+  // In float: a box read back from another dialog's answers (a nested
+  // operation wrote the same variables) may hold any integer.
+  const float nvert = static_cast<float>(boxcol.nvert);
+  float zmin = t.dyp(1) + (nvert - static_cast<float>(izmin)) * t.ypix;
+  float zmax = t.dyp(1) + (nvert - static_cast<float>(izmax)) * t.ypix;
   // A box without width (or before any display) has no distance range to
   // show; the view stays as it is.
   if (!(xmax > xmin) || !std::isfinite(xmin) || !std::isfinite(xmax) || !std::isfinite(zmin))

@@ -3,6 +3,7 @@
 // the start-up view and the model pen.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -330,6 +331,18 @@ TEST_F(View, BoxWithoutWidthLeavesTheView) {
   EXPECT_EQ(pscale.xmin, view.xmin);
   EXPECT_EQ(pscale.xmax, view.xmax);
   EXPECT_EQ(picture(), start);
+}
+
+// The rubber band's variables are shared with every dialog, so a box can be
+// read back holding whatever a nested operation's dialog left there: the
+// integer limits give a view of finite numbers, not an overflow.
+TEST_F(View, BoxAtTheIntegerLimitsGivesAFiniteView) {
+  clear();
+  const float x0 = pscale.xmin, x1 = pscale.xmax, z0 = pscale.zmin;
+  window(200, 400, INT_MIN, INT_MAX);
+  EXPECT_NEAR(pscale.xmin, xatpixel(200, x0, x1), 1e-3f);
+  EXPECT_TRUE(std::isfinite(pscale.zmin) && std::isfinite(pscale.zmax));
+  EXPECT_NEAR(pscale.zmin, zatpixel(INT_MIN, x0, x1, z0), 1e-5f * std::fabs(pscale.zmin));
 }
 
 // Stand-ins for the rubber band: the box's coordinates as the canvas reports
