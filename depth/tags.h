@@ -20,6 +20,10 @@ constexpr const char* contact = " contact";
 constexpr const char* sheet = "   sheet";
 constexpr const char* line = "    line";
 constexpr const char* point = "   point";
+// The local-wavenumber method's classes between those.
+constexpr const char* step = "    step";
+constexpr const char* ribbon = "  ribbon";
+constexpr const char* rod = "     rod";
 }  // namespace modeltag
 
 // Profile tag of a run's pen: 100 and 900 " psdogrv", 200, 201 and 1000
