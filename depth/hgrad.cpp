@@ -3,9 +3,7 @@
 #include <cmath>
 
 #include "depth/bell.h"
-#include "depth/fold.h"
-#include "depth/mapcoords.h"
-#include "depth/tags.h"
+#include "depth/conventions.h"
 #include "process/spline.h"
 
 namespace depth {
@@ -77,7 +75,7 @@ void hdep(HgradResult& out, int ipen, char sym, float xmin, float xmax, int n,
     r.physprop = susc1;
     r.si = contact ? 0.0f : 1.0f;
     r.index = ipen / 100 + 34;
-    r.method = methodtag::hgrad;
+    r.method = method::hgrad.tag;
     r.source = pentag(ipen);
     r.target = contact ? modeltag::contact : modeltag::sheet;
   }

@@ -1,15 +1,13 @@
 // The Hgrad button: profile choice, dialog, the field-direction condition,
 // description lines, the run, and what it found drawn and written.
+#include "depth/conventions.h"
 #include "depth/curve.h"
 #include "depth/draw.h"
-#include "depth/fold.h"
 #include "depth/hgrad.h"
 #include "depth/level.h"
 #include "depth/operations.h"
 #include "depth/persist.h"
-#include "depth/select.h"
 #include "depth/solfile.h"
-#include "depth/strings.h"
 #include "dialog/dialog.h"
 #include "fortran/format.h"
 #include "plot/display.h"
@@ -95,7 +93,7 @@ void callhgraddlg() {
     return;
   }
   static const fortran::Format kparms("('  window  = ',I3)");
-  depthstrings(methodname::hgrad, p, kparms, v.iwin);
+  depthstrings(method::hgrad, p, kparms, v.iwin);
 
   const int pen = p.sheetpen;
   const char sym = hgradsym(p);

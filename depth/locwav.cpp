@@ -4,9 +4,7 @@
 
 #include "depth/analytic.h"
 #include "depth/bell.h"
-#include "depth/fold.h"
-#include "depth/mapcoords.h"
-#include "depth/tags.h"
+#include "depth/conventions.h"
 #include "process/spline.h"
 
 namespace depth {
@@ -220,7 +218,7 @@ void lwdep(LocwavResult& out, bool depthcurve, int ipen, bool magtype, float xmi
     r.function = clampto(kp, -9999.0f, 99999.0f);
     r.si = s;
     r.index = ipen / 100 + 40;
-    r.method = methodtag::locwav;
+    r.method = method::locwav.tag;
     r.source = pentag(ipen);
     r.target = locwavtarget(s, magtype);
     // A dip or property that a formula could not form leaves its record out.

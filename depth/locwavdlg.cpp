@@ -1,14 +1,13 @@
 // The Locwav button: profile choice, dialog, description lines, the run,
 // and what it found drawn and written.
+#include "depth/conventions.h"
 #include "depth/curve.h"
 #include "depth/draw.h"
 #include "depth/level.h"
 #include "depth/locwav.h"
 #include "depth/operations.h"
 #include "depth/persist.h"
-#include "depth/select.h"
 #include "depth/solfile.h"
-#include "depth/strings.h"
 #include "dialog/dialog.h"
 #include "fortran/format.h"
 #include "workspace/workspace.h"
@@ -72,7 +71,7 @@ void calllocwavdlg() {
   if (!run.ok()) return;
   if (!depthfield(p)) return;
   static const fortran::Format kparms("('  window  = ',I3)");
-  depthstrings(methodname::locwav, p, kparms, v.iwin);
+  depthstrings(method::locwav, p, kparms, v.iwin);
 
   const int pen = p.sheetpen;
   {

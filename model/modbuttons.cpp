@@ -1,6 +1,7 @@
 // The "EditMod" and "New Mod" buttons of the EDITMOD menu.
 #include <cstring>
 
+#include "plot/pen.h"
 #include "dialog/dialog.h"
 #include "model/modfile.h"
 #include "model/operations.h"
@@ -10,7 +11,6 @@
 namespace {
 
 constexpr int ktitle = 79;
-constexpr int kmodelpen = 500;
 constexpr int kerase = -7;
 
 // Offers to write out and erase the open model; false when the user cancels.

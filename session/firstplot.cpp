@@ -1,5 +1,6 @@
 // The first display. Pen 400 is the magnetic colour, 300 the gravity colour;
 // every sample carries symbol 2.
+#include "plot/pen.h"
 #include "session/firstplot.h"
 
 #include <algorithm>
@@ -10,8 +11,6 @@
 
 namespace {
 
-constexpr int kmagpen = 400;
-constexpr int kgrvpen = 300;
 constexpr int ksymbol = 2;
 
 // The profile window over the view, scaled to the range lo ... hi.

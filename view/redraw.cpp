@@ -1,5 +1,6 @@
 // The redraw: profile window with the observed and derived profiles, the
 // model window with the altitudes, then the model and the overlays.
+#include "plot/pen.h"
 #include "view/redraw.h"
 
 #include <cstdio>
@@ -8,17 +9,12 @@
 #include "plot/display.h"
 #include "plot/page.h"
 #include "view/overlay.h"
+#include "workspace/field.h"
 #include "workspace/workspace.h"
 
 namespace {
 
-// Pens of the redraw.
-constexpr int kmagpen = 400;    // DarkOrange1: magnetic profile and altitude
-constexpr int kgrvpen = 300;    // DeepSkyBlue: gravity profile and altitude
-constexpr int krtppen = 500;    // DeepPink: reduced to pole
-constexpr int kpmagpen = 600;   // orange: pseudomagnetic
-constexpr int kpgrvpen = 100;   // purple: pseudogravity
-constexpr int kcontpen = 200;   // green: continued profile and altitude
+// The symbol at every observed sample.
 constexpr int kdiamond = 2;     // symbol at every observed sample
 
 // A sample count as the arrays can hold it.
@@ -104,12 +100,8 @@ void openmodel() {
 // A blank-padded field that does not start with a blank (or a NUL) names a
 // file; the name is the field without its trailing blanks.
 bool filename(const char (&field)[80], char (&name)[81]) {
-  if (field[0] == ' ' || field[0] == '\0') return false;
-  int len = 0;
-  for (int i = 0; i < 80 && field[i] != '\0'; ++i)
-    if (field[i] != ' ') len = i + 1;
-  for (int i = 0; i < len; ++i) name[i] = field[i];
-  name[len] = '\0';
+  if (fieldblank(field, 80)) return false;
+  fieldtext(name, field, 80);
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/tempdir.h"
 #include "depth/record.h"
 #include "depth/solfile.h"
 #include "fortran/format.h"
@@ -147,16 +148,9 @@ TEST(SolutionRecord, ReadsAsAFortranFormattedRead) {
 // The solution file in a scratch directory.
 class SolutionFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/quarne-solfile-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir = tmpl;
-    path = dir + "/quarne.tmp";
-  }
-  void TearDown() override {
-    std::string cmd = "rm -rf '" + dir + "'";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
-  }
+  TempDir tmp;
+  std::string dir = tmp.path();
+  std::string path = tmp.name("quarne.tmp");
   static Solution at(float d) {
     return {0, 0, d, 0, 0, 0, 0, 0, 0, 0, 1, 18, "   euler", "     mag", "   sheet"};
   }
@@ -164,7 +158,6 @@ class SolutionFile : public ::testing::Test {
     std::ofstream f(path);
     for (int i = 0; i < count; ++i) f << render(at(100.0f + i)) << "\n";
   }
-  std::string dir, path;
 };
 
 TEST_F(SolutionFile, ARunReplacesTheRecordsOfThePreviousOne) {

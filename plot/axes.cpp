@@ -1,14 +1,12 @@
-// xaxis and yaxis: ticks as two-point lines in the foreground pen 0, labels
-// as centred texts (vchar mode 2, colour 0) of size height.
-#include "plot/axis.h"
+// Axes: tick table, tick positions and the annotated axes.
+#include "plot/axes.h"
 
 #include <algorithm>
+#include <cmath>
 
-#include "plot/label.h"
+#include "plot/text.h"
 #include "plot/page.h"
 #include "plot/pltsys.h"
-#include "plot/ticks.h"
-#include "plot/vchar.h"
 
 namespace {
 
@@ -87,4 +85,41 @@ void yaxis(const float* dyp, const float* dxp, float del, int& ip, float size, c
     label(dyp[0], dxp[0], dyp[0], size, fmt, nfmt, xoff, 0.0f);
     label(dyp[1], dxp[0], dyp[1], size, fmt, nfmt, xoff, 0.0f);
   }
+}
+
+namespace {
+
+struct Row {
+  float below;
+  AxisScale scale;
+};
+constexpr Row kaxisrows[] = {
+    {0.01f, {"(f6.4)", 0.0005f}}, {0.1f, {"(f6.3)", 0.005f}}, {1.0f, {"(f6.2)", 0.05f}},
+    {10.0f, {"(f6.1)", 0.5f}},    {100.0f, {"(f7.0)", 5.0f}}, {1000.0f, {"(f7.0)", 50.0f}},
+    {10000.0f, {"(f7.0)", 500.0f}}, {100000.0f, {"(f7.0)", 5000.0f}},
+};
+constexpr AxisScale kaxislast = {"(f7.0)", 50000.0f};
+
+}  // namespace
+
+AxisScale axisscale(float r) {
+  for (const Row& row : kaxisrows)
+    if (r < row.below) return row.scale;
+  return kaxislast;
+}
+
+TickRun tickrun(float lo, float hi, float del) {
+  TickRun r{0.0f, 0, del};
+  if (!(del > 0.0f) || !std::isfinite(lo) || !std::isfinite(hi) || !std::isfinite(del)) return r;
+  float s = del * std::trunc(lo / del);
+  if (s < lo) s += del;
+  r.first = s;
+  if (s > hi) return r;
+  double span = (static_cast<double>(hi) - s) / del;
+  if (span > kmaxticks) return r;
+  int n = static_cast<int>(span) + 1;
+  while (n > 0 && r.at(n - 1) > hi) --n;
+  if (n < kmaxticks && r.at(n) <= hi) ++n;  // the estimate is off by one at most
+  r.count = n;
+  return r;
 }

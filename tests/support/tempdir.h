@@ -12,7 +12,7 @@
 class TempDir {
  public:
   TempDir() {
-    std::string base = std::filesystem::temp_directory_path() / "quarne-session-XXXXXX";
+    std::string base = std::filesystem::temp_directory_path() / "quarne-test-XXXXXX";
     char buf[4096];
     std::snprintf(buf, sizeof buf, "%s", base.c_str());
     if (::mkdtemp(buf) == nullptr) ADD_FAILURE() << "mkdtemp failed";

@@ -1,16 +1,24 @@
-// vchar: symbols (square, diamond, circle, small diamond) and texts drawn with
-// the canvas primitives in the current transform.
-//
-// A rotated text of one character has no letter spacing; it is drawn as that
-// one letter centred on the point, as an unrotated centred text would be.
-#include "plot/vchar.h"
+// Text on the canvas: axis label values, symbols and lettering.
+#include "plot/text.h"
 
 #include <cmath>
+#include <cstring>
 
+#include "fortran/format.h"
 #include "plot/pen.h"
 #include "plot/pixel.h"
 #include "plot/pltsys.h"
 #include "plot/primitives.h"
+
+void writelabel(char* text, float value, const char* fmt) {
+  char out[klabelwidth + 1];
+  const fortran::FortranArg item(value);
+  int n = fortran::fortran_format(out, sizeof out, fmt, &item, 1);
+  if (n < 0) n = 0;  // a format that does not fit a label leaves it blank
+  if (n > klabelwidth) n = klabelwidth;
+  std::memset(text, ' ', klabelwidth);
+  std::memcpy(text, out, static_cast<size_t>(n));
+}
 
 namespace {
 

@@ -1,7 +1,16 @@
-// Marks and lettering: symbols at data points, texts at a data point or a
-// page position, and texts spread letter by letter along a rotated line.
+// Text on the canvas: axis label values in a Fortran edit format, symbols
+// at data points, and lettering along a rotated line.
 #pragma once
 
+// Axis label text: a value written with a Fortran edit format.
+constexpr int klabelwidth = 100;  // characters of a label text
+
+// Writes value with the edit format fmt (for example "(f6.2)") at the start
+// of text, blank-filling the rest of its klabelwidth characters (no NUL).
+void writelabel(char* text, float value, const char* fmt);
+
+// Marks and lettering: symbols at data points, texts at a data point or a
+// page position, and texts spread letter by letter along a rotated line.
 constexpr int kvcharmax = 100;  // longest text vchar draws
 
 // x, y: nc points (user units; page inches from the lower-left corner in
