@@ -46,13 +46,24 @@ class GradientRun : public DepthRun {
     eval("set ::magparms 0");
   }
 
-  // The view: the distances x0 ... x1 and the section from zmin down.
+  // The view: the distances x0 ... x1 and the section from zmin down to
+  // zmax. The run leaves the bottom the section's shape gives.
   void view(float x0, float x1, float zmin, float zmax) {
     pscale.xmin = x0;
     pscale.xmax = x1;
     pscale.zmin = zmin;
     pscale.zmax = zmax;
+    depthrange = zmax - zmin;
     plot.vex = 1.0f;
+  }
+  float depthrange = 0;  // of the section when the run started
+
+  // Dashed segments of a curve drawn in colour.
+  static int dashed(const std::vector<Drawn>& items, const std::string& colour) {
+    int k = 0;
+    for (const Drawn& d : items)
+      if (d.type == "line" && d.fill == colour && !d.dash.empty()) ++k;
+    return k;
   }
 
   // Whether a drawn item's first point is at user point (x, y) in the
@@ -63,4 +74,23 @@ class GradientRun : public DepthRun {
   }
 
   static std::string quote(const std::string& s) { return "{" + s + "}"; }
+
+  // The records gfortran writes for these solutions with the record format
+  // (the oracle reads them list-directed, every real to its last bit).
+  std::vector<std::string> gfortran(const std::vector<depth::Solution>& sols) {
+    {
+      std::ofstream f("oracle_cases.txt");
+      char buf[512];
+      for (const depth::Solution& s : sols) {
+        std::snprintf(buf, sizeof buf,
+                      "%.9g %.9g %.9g %.9g %.9g %.9g %.9g %.9g %.9g %.9g %.9g %d '%s' '%s' '%s'\n",
+                      s.X, s.Y, s.dist, s.elev, s.depth, s.function, s.OMstrike, s.OMdip,
+                      s.GMSdip, s.physprop, s.si, s.index, s.method, s.source, s.target);
+        f << buf;
+      }
+    }
+    std::string cmd = std::string(QUARNE_DEPTH_REFS) + "/record_oracle oracle_cases.txt oracle_ref.txt";
+    EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    return lines("oracle_ref.txt");
+  }
 };
