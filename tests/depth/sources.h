@@ -32,6 +32,12 @@ inline float cylinder(double x, double x0, double h, cd c) {
   return static_cast<float>(std::real(c / (w * w)));
 }
 
+// A field of any structural index N > 0: the real part of c w^-N. Its
+// horizontal derivative has the local wavenumber (N + 1) h / r^2.
+inline float indexed(double x, double x0, double h, double N, cd c) {
+  return static_cast<float>(std::real(c * std::pow(cd(x - x0, h), -N)));
+}
+
 // Vertical attraction of a horizontal cylinder (index 1 for gravity),
 // 2 pi G rho a^2 h / r^2 with k = 2 pi G rho a^2.
 inline float cylgravity(double x, double x0, double h, double k) {
