@@ -202,7 +202,12 @@ TEST_F(LocwavRun, GravityRecordsMatchGfortran) {
   model.delx = 7.0f;
   std::vector<depth::SolutionRecord> recs = run(2);
   ASSERT_FALSE(recs.empty());
-  EXPECT_EQ(lines("quarne.tmp"), gfortran(computedrecords(2)));
+  std::vector<depth::Solution> sols = computedrecords(2);
+  EXPECT_EQ(lines("quarne.tmp"), gfortran(sols));
+  // Each solution's index, peak wavenumber and depth agree: s + 1 = kp z.
+  for (const depth::Solution& r : sols)
+    if (r.si > -1.0f && r.si < 2.0f)
+      EXPECT_NEAR(r.si + 1.0f, -r.depth * r.function, 1e-5f * (r.si + 1.0f)) << r.dist;
   EXPECT_EQ(model.delx, 0.5f);  // the run's interval stays for Hgrad
   EXPECT_EQ(std::string(print.string1, 100),
             padded("  local wavenumber depths - observed gravity"));
@@ -278,16 +283,16 @@ TEST_F(LocwavRun, TheMagneticProfileAsksForTheFieldFirst) {
 }
 
 TEST_F(LocwavRun, ContinuedFieldsKeepTheirKindOfIndex) {
-  // A cylinder's field continued 2 up: of a magnetic profile it is an index
-  // 2 "line", of a gravity profile (index 1 there) a "line" too; the other
-  // kind's classes would call them a point and a rod.
+  // A cylinder's field continued 2 up: of a magnetic or pseudomagnetic
+  // profile it is an index 2 "line", of a gravity profile (index 1 there) a
+  // "line" too; the other kind's classes would call them a point and a rod.
   const float zup = 2.0f;
   struct Case {
     int icont;
     double N;
     float inc;
   };
-  for (const Case& c : {Case{1, 2.0, 45.0f}, Case{2, 1.0, gravity_marker}}) {
+  for (const Case& c : {Case{1, 2.0, 45.0f}, Case{4, 2.0, 45.0f}, Case{2, 1.0, gravity_marker}}) {
     SCOPED_TRACE(c.icont);
     wsreset();
     SetUp();
@@ -295,6 +300,7 @@ TEST_F(LocwavRun, ContinuedFieldsKeepTheirKindOfIndex) {
     grvprofile(kn, kdx, kalt, indexed(c.N, 35.0, kx0, kh + zup));
     for (int i = 1; i <= kn; ++i) contdata.co(i) = magdata.a(i);
     contdata.nco = kn;
+    angles.pmaginc = 45.0f;
     contdata.zup = zup;
     switch_.icont = c.icont;
     angles.continc = c.inc;
