@@ -4,8 +4,6 @@
 
 #include "dialog/dialog.h"
 
-void callwernerdlg() { infobox("This button is not built yet."); }
 void callautocordlg() { infobox("This button is not built yet."); }
 void callansigdlg() { infobox("This button is not built yet."); }
 void callexteuldlg() { infobox("This button is not built yet."); }
-void callmswdlg() { infobox("This button is not built yet."); }

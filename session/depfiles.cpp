@@ -63,6 +63,20 @@ bool logwrite(const fortran::Format& fmt, const fortran::FortranArg* args, int n
   return put(logfile, fmt, args, nargs);
 }
 
+long depmark() {
+  if (depfile == nullptr || std::fflush(depfile) != 0) return -1;
+  return std::ftell(depfile);
+}
+
+bool deprollback(long mark) {
+  if (depfile == nullptr || mark < 0) return false;
+  std::clearerr(depfile);
+  // What a failed write left in the buffer is dropped with the records.
+  std::fflush(depfile);
+  std::clearerr(depfile);
+  return ::ftruncate(::fileno(depfile), mark) == 0 && std::fseek(depfile, mark, SEEK_SET) == 0;
+}
+
 void closedepfiles() {
   if (depfile != nullptr) std::fclose(depfile);
   if (logfile != nullptr) std::fclose(logfile);
