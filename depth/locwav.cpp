@@ -17,7 +17,7 @@ namespace {
 constexpr float kfieldrad = 0.0174532905f;
 constexpr float kradian = 0.0174532925f;
 constexpr float kdegree = 57.2957795f;
-constexpr float kgamma = 13.34f;  // 2 pi G in mGal per (g/cm3 km)
+constexpr float kgamma = 13.34f;  // 2 G in mGal per g/cm3 and km
 const float knan = std::nanf("");
 
 // The arrays of a run.
