@@ -181,6 +181,16 @@ TEST_F(GradientSources, LocwavAccuracyOnEverySourceType) {
     EXPECT_NEAR(r.si, s.si, 0.3);
     EXPECT_STREQ(r.target, s.target);
     EXPECT_STREQ(r.method, "  locwav");
+    // Magnetic contacts and sheets: their dip from the phases at the centre.
+    if (s.code == 1 && !std::isnan(s.dip)) EXPECT_NEAR(r.GMSdip, s.dip, 5.0);
+    // A vertical contact's anomaly is 2 k F (1 - cos^2 I sin^2 (A - D)) log w
+    // for a susceptibility contrast k: its contact record recovers k.
+    if (s.code == 1 && s.si == 0.0) {
+      const double rad = M_PI / 180.0;
+      const double c = 1.0 - std::pow(std::cos(s.inc * rad) * std::sin((kaz - kdec) * rad), 2);
+      const double k = 900.0 / (2.0 * 50000.0 * c);
+      EXPECT_NEAR(r.physprop, k, 0.05 * k);
+    }
     // Its label at the record: the index's units and tenths, truncated.
     std::string label;
     for (const Drawn& d : drawn())
