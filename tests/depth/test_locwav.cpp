@@ -138,20 +138,23 @@ TEST(LocwavClasses, IndexLimitsAndLabels) {
 }
 
 TEST_F(LocwavRun, HalfIndexGivesTwoRecordsWithBothDipLines) {
-  // A source between a contact and a sheet: both dips, two records. The
-  // view is narrowed so that the dip lines are long enough to measure.
-  magprofile(kn, kdx, kalt, indexed(0.5));
-  view(30.0f, 65.0f, kzmin, kzmax);
+  // A source between a contact and a sheet, in the middle of a profile
+  // long enough for an index this slow to decay: both dips, two records.
+  // The view is narrowed so that the dip lines are long enough to measure.
+  const int n = 801;
+  const double x0 = 197.3;
+  magprofile(n, kdx, kalt, indexed(0.5, 35.0, x0));
+  view(191.0f, 204.0f, 5.0f, kzmax);
   std::vector<depth::SolutionRecord> recs = run(1);
   ASSERT_FALSE(recs.empty());
   EXPECT_EQ(lines("quarne.tmp"), gfortran(computedrecords(1)));
-  std::vector<depth::Solution> r = nearest(recs);
+  std::vector<depth::Solution> r = nearest(recs, x0);
   ASSERT_EQ(r.size(), 2u);
-  EXPECT_NEAR(r[0].si, 0.5, 0.1);
-  EXPECT_NEAR(r[0].dist, kx0, 0.05 * kh);
+  EXPECT_NEAR(r[0].si, 0.5, 0.02);
+  EXPECT_NEAR(r[0].dist, x0, 0.05 * kh);
   EXPECT_NEAR(-r[0].depth, kh, 0.05 * kh);
   for (const depth::Solution& s : r) {
-    EXPECT_STREQ(s.target, r[0].si <= 0.42857f ? " contact" : "    step");
+    EXPECT_STREQ(s.target, "    step");
     EXPECT_STREQ(s.method, "  locwav");
     EXPECT_STREQ(s.source, "     mag");
     EXPECT_EQ(s.index, 4 + 40);
@@ -162,16 +165,16 @@ TEST_F(LocwavRun, HalfIndexGivesTwoRecordsWithBothDipLines) {
     EXPECT_FLOAT_EQ(s.OMstrike, s.GMSdip <= 90 ? -60.0f : 120.0f);
   }
   EXPECT_NE(r[0].GMSdip, r[1].GMSdip);
-  // Two lines, the contact's first: below an index of 0.5 it is a
-  // twentieth of the depth range long and the sheet's s / (1 - s) of that
-  // (both that long at 0.5). The second record carries the contact's dip,
+  // Two lines of a twentieth of the depth range, the contact's first (at an
+  // index below 0.5 the sheet's is s / (1 - s) of that, above it the
+  // contact's (1 - s) / s). The second record carries the contact's dip,
   // the first the sheet's.
   std::vector<Line> l = linesfrom(drawn(), r[0].dist, -r[0].elev);
   ASSERT_EQ(l.size(), 2u);
   const double len = depthrange / 20.0, s = r[0].si;
-  ASSERT_LT(s, 0.5);
-  EXPECT_NEAR(l[0].len, len, 0.03 * len);
-  EXPECT_NEAR(l[1].len, len * s / (1 - s), 0.03 * len);
+  EXPECT_NEAR(l[0].len, s < 0.5 ? len : len * (1 - s) / s, 0.03 * len);
+  EXPECT_NEAR(l[1].len, s < 0.5 ? len * s / (1 - s) : len, 0.03 * len);
+  for (const Line& k : l) EXPECT_NEAR(k.len, len, 0.05 * len);
   EXPECT_NEAR(l[0].dip, r[1].GMSdip, 2.0);
   EXPECT_NEAR(l[1].dip, r[0].GMSdip, 2.0);
 }
