@@ -7,25 +7,18 @@
 
 namespace depth {
 
-void finitecurve(const float* x, const float* y, int n, int pen) {
-  int i = 0;
-  while (i < n) {
-    while (i < n && !(std::isfinite(x[i]) && std::isfinite(y[i]))) ++i;
-    int start = i;
-    while (i < n && std::isfinite(x[i]) && std::isfinite(y[i])) ++i;
-    if (i - start >= 2) curv1(x + start, y + start, i - start, pen, 0, "curve");
-  }
+bool profilecurve(const float* x, const float* t, int n, float tmin, float tmax, int pen,
+                  const char* tag) {
+  if (n < 1 || !std::isfinite(tmin) || !std::isfinite(tmax) || !(tmax > tmin)) return false;
+  for (int i = 0; i < n; ++i)
+    if (!std::isfinite(x[i]) || !std::isfinite(t[i])) return false;
+  float top = tmax;
+  dplot(kviewcurve, pscale.xmin, pscale.xmax, tmin, top);
+  curv1(x, t, n, pen + 1, 0, tag);
+  sectionview();
+  return true;
 }
 
-void profilecurve(const float* x, const float* y, int n, float lo, float hi, int pen) {
-  if (!(std::isfinite(lo) && std::isfinite(hi) && lo < hi)) return;
-  dplot(kviewcurve, pscale.xmin, pscale.xmax, lo, hi);
-  finitecurve(x, y, n, pen);
-}
-
-void sectionview() {
-  float zmax = pscale.zmax;
-  dplot(kviewmodel, pscale.xmin, pscale.xmax, pscale.zmin, zmax);
-}
+void sectionview() { dplot(kviewmodel, pscale.xmin, pscale.xmax, pscale.zmin, pscale.zmax); }
 
 }  // namespace depth

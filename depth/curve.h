@@ -1,21 +1,19 @@
-// Curves a depth run draws besides its solutions: a curve of the method
-// (an amplitude, a gradient magnitude, a wavenumber) scaled into the
-// profile window, and curves in the section window. Samples that are not
-// finite are left out: the curve breaks there.
+// A curve of a depth method (an amplitude, a gradient, a wavenumber) drawn
+// dashed in the profile window, scaled so that tmin ... tmax fills it.
 #pragma once
 
 namespace depth {
 
-// Sets up the profile window over the current distances and lo ... hi
-// (dplot view 2) and draws y against x (n samples) with pen. Nothing is
-// set up or drawn unless lo < hi, both finite.
-void profilecurve(const float* x, const float* y, int n, float lo, float hi, int pen);
-
-// Draws y against x with pen in the window set up last.
-void finitecurve(const float* x, const float* y, int n, int pen);
+// Switches to the profile window over the current distance range and
+// tmin ... tmax, draws t(1..n) at x(1..n) with pen + 1 (the dashed variant
+// of the run's colour) and switches back to the section window. Draws
+// nothing when the range is empty or not finite, or a value is not finite,
+// and returns whether it drew.
+bool profilecurve(const float* x, const float* t, int n, float tmin, float tmax, int pen,
+                  const char* tag);
 
 // Sets up the section window over the current limits (dplot view 1) with
-// its axes and title; the limits in pscale stay as they are.
+// its axes and title.
 void sectionview();
 
 }  // namespace depth

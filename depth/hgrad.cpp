@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "depth/bell.h"
 #include "depth/conventions.h"
+#include "depth/finite.h"
+#include "depth/peaks.h"
 #include "process/spline.h"
 
 namespace depth {
@@ -11,12 +12,6 @@ namespace depth {
 namespace {
 
 FArray<float, maxpts> rpx;  // the derivative
-
-bool finite(View1<const float> v, int n) {
-  for (int i = 1; i <= n; ++i)
-    if (!std::isfinite(v(i))) return false;
-  return true;
-}
 
 // |capa z1 / (2 F)|, negative where the gradient is; no value (0 / 0) is 0.
 float property(float capa, float z1, float ef1, float slope) {
@@ -36,26 +31,24 @@ void hdep(HgradResult& out, int ipen, char sym, float xmin, float xmax, int n,
   out.count = 0;
   out.tmax = -range_start;
   if (n < 2 || n > maxpts || iwin < 3 || iwin > hgradmaxwin) return;
-  if (!finite(a, n) || !finite(x, n) || !finite(z, n)) return;
+  if (!allfinite(a, n) || !allfinite(x, n) || !allfinite(z, n)) return;
 
   float delx = std::fabs(x(n) - x(1)) / static_cast<float>(n - 1);
   if (process::spline(a, rpx, n, delx) != 0) return;
   out.n = n;
-  for (int i = 1; i <= n; ++i) {
-    out.hgm(i) = std::fabs(rpx(i));
-    if (x(i) >= xmin && x(i) <= xmax && out.hgm(i) > out.tmax) out.tmax = out.hgm(i);
-  }
+  for (int i = 1; i <= n; ++i) out.hgm(i) = std::fabs(rpx(i));
+  View1<const float> t(out.hgm.v, n);
+  out.tmax = viewmax(t, x, n, xmin, xmax);
 
   const bool contact = sym == hgradcontact;
   const float dx = x(2) - x(1);
   const int h = iwin / 2;
-  View1<const float> t(out.hgm.v, n);
   for (int i = h + 1; i <= n - h; ++i) {
     Bell b;
-    if (!bellfit(t, i, iwin, dx, b)) continue;
-    float xo = x(i) + b.u0;
-    float z1 = b.z0;
-    float capa = b.peak();
+    if (!bellpeak(t, i, iwin, dx, b)) continue;
+    float xo = x(i) + b.x0;
+    float z1 = b.z;
+    float capa = (b.k / b.z) * (b.k / b.z);
     float yo = levelacross(x, z, i, xo) + z1;
     float susc1 = property(capa, z1, ef1, rpx(i));
 

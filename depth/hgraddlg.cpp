@@ -49,9 +49,9 @@ char hgradsym(const Profile& p) {
 HgradResult found;
 
 void draw(const HgradResult& r, const Profile& p, int pen, char sym, bool curve) {
-  if (curve) profilecurve(&p.x(1), &r.hgm(1), r.n, 0.0f, r.tmax, pen + 1);
-  sectionview();
   const float len = (pscale.zmax - pscale.zmin) / 40.0f;
+  if (!(curve && profilecurve(&p.x(1), &r.hgm(1), r.n, 0.0f, r.tmax, pen, "tmp")))
+    sectionview();
   for (int k = 1; k <= r.count; ++k) {
     const HgradSolution& s = r.sol(k);
     solsymbol(s.xo, s.yo, sym, pen, hgradsize);

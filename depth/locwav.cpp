@@ -3,8 +3,9 @@
 #include <cmath>
 
 #include "depth/analytic.h"
-#include "depth/bell.h"
 #include "depth/conventions.h"
+#include "depth/finite.h"
+#include "depth/peaks.h"
 #include "process/spline.h"
 
 namespace depth {
@@ -27,12 +28,6 @@ struct Arrays {
   FArray<float, maxpts> hh, vh;  // their horizontal derivatives
 };
 Arrays w;
-
-bool finite(View1<const float> v, int n) {
-  for (int i = 1; i <= n; ++i)
-    if (!std::isfinite(v(i))) return false;
-  return true;
-}
 
 float ratio(float num, float den) { return den == 0.0f ? knan : num / den; }
 
@@ -114,10 +109,10 @@ void lwdep(LocwavResult& out, bool depthcurve, int ipen, bool magtype, float xmi
   out.hasdepth = false;
   out.delx = 0.0f;
   if (n < 2 || n > maxpts || iwin < 3 || iwin > locwavmaxwin) return;
-  if (!finite(x, n) || !finite(z, n)) return;
+  if (!allfinite(x, n) || !allfinite(z, n)) return;
   const float delx = std::fabs(x(n) - x(1)) / static_cast<float>(n - 1);
   out.delx = delx;
-  if (!finite(a, n)) return;
+  if (!allfinite(a, n)) return;
 
   // The analytic signal of the profile less its mean.
   int lc = 0;
@@ -160,10 +155,10 @@ void lwdep(LocwavResult& out, bool depthcurve, int ipen, bool magtype, float xmi
   View1<const float> kc(out.k.v, n);
   for (int j = hw + 1; j <= n - hw; ++j) {
     Bell b;
-    if (!bellfit(kc, j, iwin, delx, b)) continue;
-    const float xo = x(j) + b.u0;
-    const float kp = b.peak();
-    float s = kp * b.z0 - 1.0f;
+    if (!bellpeak(kc, j, iwin, delx, b)) continue;
+    const float xo = x(j) + b.x0;
+    const float kp = (b.k / b.z) * (b.k / b.z);
+    float s = kp * b.z - 1.0f;
     s = clampto(s, s0, smax);
     const float z1 = (s + 1.0f) / kp;
     const float z2 = levelacross(x, z, j, xo) + z1;

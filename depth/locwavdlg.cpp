@@ -10,6 +10,7 @@
 #include "depth/solfile.h"
 #include "dialog/dialog.h"
 #include "fortran/format.h"
+#include "plot/display.h"
 #include "workspace/workspace.h"
 
 namespace depth {
@@ -35,16 +36,17 @@ bool magtype(const Profile& p) {
 LocwavResult found;
 
 void draw(const LocwavResult& r, const Profile& p, int pen, bool curve) {
-  if (curve) profilecurve(&p.x(1), &r.k(1), r.n, r.tmin, r.tmax, pen + 1);
-  sectionview();
   const float len = (pscale.zmax - pscale.zmin) / 20.0f;
+  if (!(curve && profilecurve(&p.x(1), &r.k(1), r.n, r.tmin, r.tmax, pen, "tmp")))
+    sectionview();
   for (int k = 1; k <= r.count; ++k) {
     const LocwavSolution& s = r.sol(k);
     soltext(s.xo, s.z2, s.label, 2, locwavsize);
     for (int l = 0; l < s.nlines; ++l) dipline(s.xo, s.z2, s.line[l].dip, pen, len * s.line[l].frac);
     for (int i = 0; i < s.nrec; ++i) solput(soltmp, s.rec[i]);
   }
-  if (r.hasdepth) finitecurve(&p.x(1), &r.depth(1), r.n, pen + 1);
+  // Depths are held at the section's bottom where there is none: all finite.
+  if (r.hasdepth) curv1(&p.x(1), &r.depth(1), r.n, pen + 1, 0, "rpx");
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 
 #include "depth/hgrad.h"
 #include "depth/operations.h"
-#include "gradient_run.h"
+#include "peak_run.h"
 #include "sources.h"
 #include "workspace/profiles.h"
 
@@ -22,10 +22,10 @@ constexpr int kn = 201;
 // The edge of a horizontal sheet: its gradient magnitude is a bell over x0.
 float edge(double x) { return 3.0f + sources::halfsheet(x, kx0, kh, 5.0); }
 
-class HgradRun : public GradientRun {
+class HgradRun : public PeakRun {
  protected:
   void SetUp() override {
-    GradientRun::SetUp();
+    PeakRun::SetUp();
     view(0.0f, 100.0f, -1.0f, 30.0f);
     magxyz.azmuth = 30.0f;
   }

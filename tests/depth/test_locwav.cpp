@@ -11,7 +11,7 @@
 
 #include "depth/locwav.h"
 #include "depth/operations.h"
-#include "gradient_run.h"
+#include "peak_run.h"
 #include "sources.h"
 #include "workspace/profiles.h"
 
@@ -29,10 +29,10 @@ std::function<float(double)> indexed(double N, double phase = 35.0, double x0 = 
   return [=](double x) { return sources::indexed(x, x0, h, N, c); };
 }
 
-class LocwavRun : public GradientRun {
+class LocwavRun : public PeakRun {
  protected:
   void SetUp() override {
-    GradientRun::SetUp();
+    PeakRun::SetUp();
     view(0.0f, 100.0f, kzmin, kzmax);
     magxyz.azmuth = 30.0f;
     magxyz.ef(1) = 50000.0f;

@@ -1,7 +1,8 @@
-# The Hgrad and Locwav buttons on the example profiles, as a user runs them:
-# each through its dialog with its curves, then Save. The solutions appear on
-# the canvas and in quarne.tmp, and each Save stores the run's records in
-# quarne.dep under the next index.
+# Extended Euler and the analytic signal on the example profiles, as a user
+# runs them: the DEPTH menu's ExtEul and Ansig buttons, the profile menu,
+# each method's dialog; their letters, dip lines and curves appear on the
+# canvas, their records in quarne.tmp, and Save stores each run in
+# quarne.dep under its index.
 source [file join [file dirname [info script]] driver.tcl]
 
 set files {}
@@ -9,167 +10,152 @@ foreach name {quarne.prm magnetic.mag gravity.grv} {
     lappend files $name [e2e::source_file examples/$name]
 }
 e2e::start -files $files
+e2e::startup {1 quarne.prm}
+e2e::send {pack forget .f.bf1; pack .f.bf4 -side left -fill y}
 
 proc filelines {name} { split [string trimright [e2e::workfile $name] \n] \n }
 
-# Text items of the canvas: {text colour} pairs.
-proc texts {} {
-    e2e::send {
+# Single-letter texts on the canvas in the given colour.
+proc letters {fill} {
+    e2e::send [list apply {{fill} {
         set r {}
         foreach i [.f.c find all] {
-            if {[.f.c type $i] eq "text"} {
-                lappend r [list [.f.c itemcget $i -text] [.f.c itemcget $i -fill]]
+            if {[.f.c type $i] eq "text" && [.f.c itemcget $i -fill] eq $fill
+                    && [string length [.f.c itemcget $i -text]] == 1} {
+                lappend r [.f.c itemcget $i -text]
             }
         }
         return $r
-    }
+    }} $fill]
 }
 
-# Dashed line items drawn in one colour.
-proc dashed {colour} {
-    e2e::send [list apply {{c} {
-        set k 0
+# Line items in a colour: {solid dashed}.
+proc lines {fill} {
+    e2e::send [list apply {{fill} {
+        set solid 0; set dashed 0
         foreach i [.f.c find all] {
-            if {[.f.c type $i] eq "line" && [.f.c itemcget $i -fill] eq $c
-                    && [.f.c itemcget $i -dash] ne ""} { incr k }
+            if {[.f.c type $i] ne "line" || [.f.c itemcget $i -fill] ne $fill} continue
+            if {[.f.c itemcget $i -dash] eq ""} { incr solid } else { incr dashed }
         }
-        return $k
-    }} $colour]
+        list $solid $dashed
+    }} $fill]
 }
 
-# No coordinate of any item is not a number.
+# Every coordinate of every canvas item is a finite number.
 proc finite_canvas {} {
     e2e::send {
+        set bad {}
         foreach i [.f.c find all] {
-            foreach v [.f.c coords $i] {
-                if {![string is double -strict $v] || [string match -nocase *n* $v]} { return 0 }
+            foreach c [.f.c coords $i] {
+                if {![string is double -strict $c] || [string match -nocase *n* $c]} {
+                    lappend bad $i
+                }
             }
         }
-        return 1
+        set bad
     }
 }
 
-# A depth button through the profile menu and its dialog; the dialog's
-# title is returned once the run is over.
-proc depthrun {button profile values} {
+# A depth button on the magnetic profile through its dialog; returns the
+# dialog's title once the run is over.
+proc run {button values} {
     e2e::send {.f.c delete all}
-    e2e::invoke .f.bf4.$button
+    e2e::invoke $button
     e2e::wait_window .f.bf6
-    e2e::post [list .f.bf6.$profile invoke]
+    e2e::invoke .f.bf6.b601
     set title [e2e::answer_dialog $values]
-    e2e::wait_until {winfo ismapped .f.bf4} 30
+    e2e::post {set ::rundone 1}
+    e2e::wait_until {info exists ::rundone} 30
+    e2e::send {unset ::rundone}
     return $title
 }
 
-proc save {} {
+proc save {n} {
     e2e::invoke .f.bf4.b408
-    e2e::post {set ::saved 1}
-    e2e::wait_until {info exists ::saved}
-    e2e::send {unset ::saved}
+    e2e::post [list set ::saved$n 1]
+    e2e::wait_until [list info exists ::saved$n]
 }
 
-# The records of the last run stored under index k at the end of quarne.dep.
-proc saved_as {run k} {
-    set dep [filelines quarne.dep]
-    set tail [lrange $dep end-[expr {[llength $run] - 1}] end]
-    set differ 0
-    foreach record $run stored $tail {
-        if {$stored ne [string replace $record 107 111 [format %5d $k]]} { incr differ }
+# The records of save n in quarne.dep.
+proc saved {n} {
+    set r {}
+    foreach l [lrange [filelines quarne.dep] 1 end] {
+        if {[string trim [string range $l 107 111]] == $n} { lappend r $l }
     }
-    e2e::expect 0 $differ "records of save $k that are not the run's"
+    return $r
 }
 
-proc check_records {recs tags} {
-    if {[llength $recs] == 0} { e2e::fail "no solutions" }
+e2e::test "ExtEul, both run types with individual solutions, then Save" {
+    # both, window 15, error 20 %, radius 1 km, clusters of 1, individual yes
+    e2e::expect "Extended Euler Solutions" [run .f.bf4.b411 {1 2 2 15 3 20.0 4 1.0 5 1 6 1}]
+    set recs [filelines quarne.tmp]
+    if {[llength $recs] < 2} { e2e::fail "too few records: $recs" }
+    set sheets [letters DarkOrange1]
+    set contacts [letters red]
+    e2e::expect [llength $recs] [expr {[llength $sheets] + [llength $contacts]}] "a letter per record"
+    e2e::expect S [lsort -unique $sheets] "sheet letters"
+    e2e::expect C [lsort -unique $contacts] "contact letters"
+    # Dip lines: one a letter, solid, in the run's colour.
+    e2e::expect [list [llength $sheets] 0] [lines DarkOrange1] "sheet dip lines"
+    e2e::expect [list [llength $contacts] 0] [lines red] "contact dip lines"
+    set diamonds [e2e::send {llength [lmap i [.f.c find all] {expr {[.f.c type $i] eq "polygon" && [.f.c itemcget $i -outline] eq "DarkGray" ? $i : [continue]}}]}]
+    if {$diamonds < [llength $recs]} { e2e::fail "$diamonds individual solutions for [llength $recs] clusters" }
+    set order {}
     foreach r $recs {
         e2e::expect 136 [string length $r] "record length"
-        e2e::expect $tags [string range $r 112 127] "tags"
-        if {[string match -nocase *nan* $r] || [string match -nocase *inf* $r]} {
-            e2e::fail "record $r"
-        }
+        e2e::expect "  exteul     mag" [string range $r 112 127] "tags"
+        lappend order [string trim [string range $r 107 111]]
     }
+    e2e::expect [lsort -integer $order] $order "sheet-type records (400) before contact-type ones (1200)"
+    e2e::expect {400 1200} [lsort -unique -integer $order] "both runs"
+    e2e::expect 0 [e2e::workfile_exists cluster.tmp] "cluster.tmp removed"
+    e2e::expect {} [finite_canvas] "canvas coordinates"
+    save 1
+    set expected {}
+    foreach r $recs { lappend expected [string replace $r 107 111 [format %5d 1]] }
+    e2e::expect $expected [saved 1] "quarne.dep under index 1"
 }
 
-e2e::test "the example starts from its command file; RedPol of the magnetics" {
-    e2e::expect 1 [e2e::startup command quarne.prm] "start-up dialog"
-    e2e::wait_until {expr {[llength [.f.c find all]] > 0}}
-    e2e::invoke .f.bf1.b101
-    e2e::wait_window .f.bf2
-    e2e::invoke .f.bf2.b202
-    e2e::wait_until {expr {[grab current .] eq ""}} 20
-    e2e::send {pack forget .f.bf2; pack .f.bf4 -side left -fill y}
-}
-
-e2e::test "Hgrad refuses the magnetics seen at 65 degrees" {
-    e2e::invoke .f.bf4.b404
-    e2e::wait_window .f.bf6
-    e2e::post {.f.bf6.b601 invoke}
-    e2e::expect "Horizontal Gradient Solutions" [e2e::answer_dialog {1 4 2 3}]
-    e2e::expect "horizontal gradient method requires RTP mag or (pseudo)gravity" \
-        [e2e::answer_box OK]
-    e2e::wait_until {winfo ismapped .f.bf4}
-    e2e::expect "" [e2e::workfile quarne.tmp] "nothing written"
-}
-
-e2e::test "Hgrad on RedPol: curve, contacts, records; Save stores them as run 1" {
-    e2e::expect "Horizontal Gradient Solutions" [depthrun b404 b603 {1 3 2 5}]
+e2e::test "Ansig with curves on the first run: empty window field, then Save" {
+    # curves yes, both, the window field as the dialog shows it (empty)
+    e2e::expect "Analytic Signal Solutions" [run .f.bf4.b403 {1 3 3 2}]
     set recs [filelines quarne.tmp]
-    check_records $recs "   hgrad  rtpmag"
-    set c 0
-    foreach t [texts] { if {$t eq {C DeepPink}} { incr c } }
-    e2e::expect [llength $recs] $c "one C per record"
-    if {[dashed DeepPink] < 100} { e2e::fail "no gradient curve" }
-    e2e::expect 1 [finite_canvas] "canvas coordinates"
+    if {[llength $recs] < 2} { e2e::fail "too few records: $recs" }
     foreach r $recs {
-        e2e::expect " contact" [string range $r 128 135] "model"
-        e2e::expect "   39" [string range $r 107 111] "index"
+        e2e::expect 136 [string length $r] "record length"
+        e2e::expect "   ansig     mag" [string range $r 112 127] "tags"
     }
-    save
-    saved_as $recs 1
-}
-
-e2e::test "Hgrad on gravity: sheet edges as run 2" {
-    e2e::expect "Horizontal Gradient Solutions" [depthrun b404 b602 {1 3 2 5}]
-    set recs [filelines quarne.tmp]
-    check_records $recs "   hgrad    grav"
-    set s 0
-    foreach t [texts] { if {$t eq {S DeepSkyBlue}} { incr s } }
-    e2e::expect [llength $recs] $s "one S per record"
-    if {[dashed DeepSkyBlue] < 100} { e2e::fail "no gradient curve" }
-    save
-    saved_as $recs 2
-}
-
-e2e::test "Locwav on the magnetics with both curves: labels, records, run 3" {
-    e2e::expect "Local Wavenumber Solutions" [depthrun b405 b601 {1 3 2 3 3 5}]
-    set recs [filelines quarne.tmp]
-    check_records $recs "  locwav     mag"
-    # A two-character index label for each solution (the axes' numbers
-    # may look alike, so at least one for each position).
-    set labels 0
-    foreach t [texts] {
-        if {[regexp {^(\d\d|-\d)$} [lindex $t 0]]} { incr labels }
-    }
-    set positions {}
-    foreach r $recs { lappend positions [string range $r 24 35] }
-    set positions [lsort -unique $positions]
-    if {$labels < [llength $positions]} { e2e::fail "$labels labels for [llength $positions] solutions" }
-    # The wavenumber curve in the profile window and the depth curve in the
-    # section, both dashed in the profile's colour.
-    if {[dashed DarkOrange1] < 400} { e2e::fail "curves: [dashed DarkOrange1] segments" }
-    e2e::expect 1 [finite_canvas] "canvas coordinates"
-    foreach r $recs {
-        e2e::expect "   44" [string range $r 107 111] "index"
-        set si [string trim [string range $r 101 106]]
-        if {$si < 0.0 || $si > 3.0} { e2e::fail "index $si" }
-    }
-    save
-    saved_as $recs 3
+    set sheets [letters DarkOrange1]
+    set contacts [letters red]
+    e2e::expect [llength $recs] [expr {[llength $sheets] + [llength $contacts]}] "a letter per record"
+    # The two amplitude curves, dashed, one segment per sample interval.
+    set n [expr {[llength [filelines magnetic.mag]] - 1}]
+    lassign [lines DarkOrange1] solid1 dashed1
+    lassign [lines red] solid2 dashed2
+    e2e::expect [expr {$n - 1}] $dashed1 "curve of the profile's amplitude"
+    e2e::expect [expr {$n - 1}] $dashed2 "curve of the derivative's amplitude"
+    e2e::expect [llength $sheets] $solid1 "sheet dip lines"
+    e2e::expect [llength $contacts] $solid2 "contact dip lines"
+    e2e::expect {} [finite_canvas] "canvas coordinates"
+    save 2
+    set expected {}
+    foreach r $recs { lappend expected [string replace $r 107 111 [format %5d 2]] }
+    e2e::expect $expected [saved 2] "quarne.dep under index 2"
+    # The log: each ExtEul run's values, then each Save's index and lines.
     set log [filelines quarne.log]
-    e2e::expect {index =    3} [lindex $log end-2]
-    e2e::expect "  local wavenumber depths - observed magnetics" [string trimright [lindex $log end-1]]
-    e2e::expect "  window  =   5" [string trimright [lindex $log end]]
-    e2e::expect "  horizontal gradient depths - RTP magnetics" [string trimright [lindex $log 1]]
+    e2e::expect 8 [llength $log] "lines of quarne.log"
+    # (si, pen, window, radius, minimum, individual, inclination,
+    # declination, samples, then the first value, distance, altitude and
+    # table entry), as gfortran writes them list-directed.
+    set tail "   65.0000000       5.00000000             301  -1.49800003       0.00000000     -0.150000006       0.00000000       431250.000       6712400.00    "
+    e2e::expect "   1.00000000             400          15   1.00000000               1           1$tail" [lindex $log 0] "sheet-type run"
+    e2e::expect "   0.00000000            1200          15   1.00000000               1           1$tail" [lindex $log 1] "contact-type run"
+    e2e::expect {index =    1} [lindex $log 2]
+    e2e::expect "  extended euler depths - observed magnetics" [string trimright [lindex $log 3]]
+    e2e::expect "  window  =  15" [string trimright [lindex $log 4]] "ExtEul's window"
+    e2e::expect {index =    2} [lindex $log 5]
+    e2e::expect "  analytic signal depths - observed magnetics" [string trimright [lindex $log 6]]
+    e2e::expect "  window  =   3" [string trimright [lindex $log 7]] "first run: window 3"
 }
 
 e2e::finish

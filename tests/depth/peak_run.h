@@ -11,7 +11,7 @@
 #include "plot/pixel.h"
 #include "workspace/workspace.h"
 
-class GradientRun : public DepthRun {
+class PeakRun : public DepthRun {
  protected:
   // The Hgrad dialog: "Plot curves?" (3 yes, 4 no), the window field as
   // typed (a blank keeps the last length) and OK (1) or Cancel (0).
