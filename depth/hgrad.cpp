@@ -53,7 +53,7 @@ void hdep(HgradResult& out, int ipen, char sym, float xmin, float xmax, int n,
     float susc1 = property(capa, z1, ef1, rpx(i));
 
     MapPoint m = mapcoords(xo, n, x, dm, xm, ym);
-    HgradSolution& s = out.sol(++out.count);
+    HgradSolution& s = out.sol(out.count + 1);
     s.xo = xo;
     s.yo = yo;
     Solution& r = s.rec;
@@ -71,6 +71,9 @@ void hdep(HgradResult& out, int ipen, char sym, float xmin, float xmax, int n,
     r.method = method::hgrad.tag;
     r.source = pentag(ipen);
     r.target = contact ? modeltag::contact : modeltag::sheet;
+    // Nothing that is not a number goes to the file or the canvas (an
+    // azimuth or a coordinate table out of all range, say).
+    if (solfinite(r) && std::isfinite(yo)) ++out.count;
   }
 }
 

@@ -223,7 +223,7 @@ void lwdep(LocwavResult& out, bool depthcurve, int ipen, bool magtype, float xmi
       r.OMdip = d.OMdip;
       r.GMSdip = d.GMSdip;
       r.physprop = clampprop(p1);
-      sol.rec[sol.nrec++] = r;
+      if (solfinite(r)) sol.rec[sol.nrec++] = r;
     }
     if (dip3 >= 0.0f && std::isfinite(p3)) {
       Dips d = foldip(dip3, azmuth);
@@ -231,7 +231,7 @@ void lwdep(LocwavResult& out, bool depthcurve, int ipen, bool magtype, float xmi
       r.OMdip = d.OMdip;
       r.GMSdip = d.GMSdip;
       r.physprop = p3;
-      sol.rec[sol.nrec++] = r;
+      if (solfinite(r)) sol.rec[sol.nrec++] = r;
     }
     ++out.count;
   }

@@ -321,6 +321,13 @@ TEST_F(HgradRun, ShortAndUnusableProfilesGiveNoSolutions) {
     std::string items = eval("set ::items");
     EXPECT_FALSE(std::regex_search(items, std::regex("nan|inf", std::regex::icase))) << items;
   }
+  // An azimuth that is not a number would reach every record: none is written.
+  grvprofile(kn, kdx, kalt, edge);
+  magxyz.azmuth = std::nanf("");
+  write("quarne.tmp", "the last run\n");
+  press(2, "3", "3");
+  EXPECT_EQ(lines("quarne.tmp"), std::vector<std::string>{"the last run"});
+  magxyz.azmuth = 30.0f;
   // Altitudes that are not numbers are refused the same way.
   grvprofile(kn, kdx, kalt, edge);
   grvdata.gz(7) = std::nanf("");

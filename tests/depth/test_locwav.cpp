@@ -382,6 +382,12 @@ TEST_F(LocwavRun, ShortAndUnusableProfilesGiveNoSolutions) {
       {"an Inf", kn, [&](double x) { return x == 20.0 ? -inf : f(x); }, 3},
       {"huge", kn, [](double x) { return 3.0e38f * static_cast<float>(std::sin(x)); }, 3},
   };
+  // An azimuth that is not a number would reach every record: none is written.
+  magprofile(kn, kdx, kalt, f);
+  magxyz.azmuth = std::nanf("");
+  write("quarne.tmp", "the last run\n");
+  press(1, "3", "3", "3");
+  EXPECT_EQ(lines("quarne.tmp"), std::vector<std::string>{"the last run"});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     wsreset();
