@@ -1,11 +1,11 @@
 // The redraw: profile window with the observed and derived profiles, the
 // model window with the altitudes, then the model and the overlays.
-#include "plot/pen.h"
 #include "view/redraw.h"
 
 #include "model/plotmod.h"
 #include "plot/display.h"
 #include "plot/page.h"
+#include "plot/pen.h"
 #include "view/overlay.h"
 #include "workspace/workspace.h"
 
