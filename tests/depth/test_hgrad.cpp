@@ -265,7 +265,9 @@ TEST_F(HgradRun, DialogValuesPersistAndWindowsAreClamped) {
     SCOPED_TRACE(std::string(s.mdim) + " / " + s.iwin);
     drawn();
     run(2, s.mdim, s.iwin);
-    if (*s.opens) EXPECT_EQ(opened(), s.opens);
+    if (*s.opens) {
+      EXPECT_EQ(opened(), s.opens);
+    }
     EXPECT_EQ(field(print.string2), padded(std::string("  window  = ") + s.window));
     EXPECT_EQ(dashed(drawn(), "DeepSkyBlue") > 0, std::string(s.mdim) == "3");
   }

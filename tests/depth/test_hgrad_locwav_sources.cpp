@@ -182,7 +182,9 @@ TEST_F(HgradLocwavSources, LocwavAccuracyOnEverySourceType) {
     EXPECT_STREQ(r.target, s.target);
     EXPECT_STREQ(r.method, "  locwav");
     // Magnetic contacts and sheets: their dip from the phases at the centre.
-    if (s.code == 1 && !std::isnan(s.dip)) EXPECT_NEAR(r.GMSdip, s.dip, 5.0);
+    if (s.code == 1 && !std::isnan(s.dip)) {
+      EXPECT_NEAR(r.GMSdip, s.dip, 5.0);
+    }
     // A vertical contact's anomaly is 2 k F (1 - cos^2 I sin^2 (A - D)) log w
     // for a susceptibility contrast k: its contact record recovers k.
     if (s.code == 1 && s.si == 0.0) {

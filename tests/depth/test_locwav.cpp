@@ -208,9 +208,11 @@ TEST_F(LocwavRun, GravityRecordsMatchGfortran) {
   std::vector<depth::Solution> sols = computedrecords(2);
   EXPECT_EQ(lines("quarne.tmp"), gfortran(sols));
   // Each solution's index, peak wavenumber and depth agree: s + 1 = kp z.
-  for (const depth::Solution& r : sols)
-    if (r.si > -1.0f && r.si < 2.0f)
+  for (const depth::Solution& r : sols) {
+    if (r.si > -1.0f && r.si < 2.0f) {
       EXPECT_NEAR(r.si + 1.0f, -r.depth * r.function, 1e-5f * (r.si + 1.0f)) << r.dist;
+    }
+  }
   EXPECT_EQ(model.delx, 0.5f);  // the run's interval stays for Hgrad
   EXPECT_EQ(std::string(print.string1, 100),
             padded("  local wavenumber depths - observed gravity"));
@@ -351,7 +353,9 @@ TEST_F(LocwavRun, DialogValuesPersistAndWindowsAreClamped) {
   for (const Step& s : steps) {
     SCOPED_TRACE(std::string(s.mdim) + s.ndim + s.iwin);
     press(1, s.mdim, s.ndim, s.iwin);
-    if (*s.opens) EXPECT_EQ(eval("set ::opened"), s.opens);
+    if (*s.opens) {
+      EXPECT_EQ(eval("set ::opened"), s.opens);
+    }
     EXPECT_EQ(std::string(print.string2, 100), padded(std::string("  window  = ") + s.window));
   }
   write("quarne.tmp", "kept\n");
