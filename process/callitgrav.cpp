@@ -65,27 +65,26 @@ void consoleline(const char* text) {
   std::fflush(stdout);
 }
 
-// The chosen profile with its milligal scale; false when the choice is not
-// one the inversion takes or its profile is not there.
+// A choice the inversion takes, whose profile is there: gravity,
+// pseudogravity, or either of them continued.
+bool available(int code) {
+  switch (code) {
+    case kgrav: return switch_.igrv > 0 && grvdata.ng > 0;
+    case kpsdogrv: return switch_.ipgrv > 0 && magdata.n > 0;
+    case kupcont:
+      return (switch_.icont == kgrav || switch_.icont == kpsdogrv) && contdata.nco > 0;
+    default: return false;
+  }
+}
+
+// The chosen profile with its milligal scale; false when it is not there.
 bool chosen(int code, Profile& p, float& sfact, float& soff) {
   sfact = 1.0f;
   soff = 0.0f;
-  if (code == kgrav) {
-    return switch_.igrv > 0 && profileof(kgrav, p);
-  }
-  float lo = 0, hi = 0;
-  if (code == kpsdogrv) {
-    if (switch_.ipgrv < 1 || !profileof(kpsdogrv, p)) return false;
-    lo = pgrvdata.pgmin;
-    hi = pgrvdata.pgmax;
-  } else if (code == kupcont) {
-    if ((switch_.icont != kgrav && switch_.icont != kpsdogrv) || !profileof(kupcont, p))
-      return false;
-    lo = contdata.comin;
-    hi = contdata.comax;
-  } else {
-    return false;
-  }
+  if (!available(code) || !profileof(code, p)) return false;
+  if (code == kgrav) return true;
+  const float lo = code == kpsdogrv ? pgrvdata.pgmin : contdata.comin;
+  const float hi = code == kpsdogrv ? pgrvdata.pgmax : contdata.comax;
   const bool grav = switch_.igrv >= 1;
   const float glo = grav ? grvdata.gmin : magdata.amin;
   const float ghi = grav ? grvdata.gmax : magdata.amax;
@@ -130,8 +129,7 @@ void callitgravdlg() {
   if (switch_.igrv == 0 && switch_.ipgrv == 0) return;
   int code = 0, ok = 0;
   gvselectdlg1(code, ok);
-  if (ok != 1 || (code != kgrav && code != kpsdogrv && code != kupcont)) return;
-  if (code == kupcont && switch_.icont != kgrav && switch_.icont != kpsdogrv) return;
+  if (ok != 1 || !available(code)) return;
 
   Itgravparms d = parms;
   ok = 0;
