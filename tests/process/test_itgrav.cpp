@@ -26,6 +26,14 @@ double prism(double xa, double xb, double za, double zb, double x0) {
   return corner(ub, zb) - corner(ua, zb) - corner(ub, za) + corner(ua, za);
 }
 
+// The same with an edge at infinity (left: from minus infinity), where the
+// corner terms differ by pi/2 times the height.
+double halfprism(bool left, double edge, double za, double zb, double x0) {
+  const double u = edge - x0, far = M_PI / 2.0 * (zb - za);
+  const double near = corner(u, zb) - corner(u, za);
+  return left ? near + far : far - near;
+}
+
 // A profile of n stations dx apart at level 0 over a body between the depths
 // top(x) and bottom(x), summed as sub prisms `fine` to a station interval,
 // from -margin to beyond the last station by margin.
@@ -227,4 +235,47 @@ TEST(Itgrav, RefusalsAndDegenerateProfiles) {
   r = invert({-2.0f}, {7.0f}, {0.0f}, 5, 0.01f, -0.2f, 1.0f, false);
   ASSERT_EQ(r.status, process::itgrv_ok);
   EXPECT_NEAR(r.depth[0], 1.0f + 2.0f / (41.9088478f * 0.2f), 1e-5f);
+}
+
+TEST(Itgrav, ForwardModelIsThePrismSum) {
+  // One pass of itgrav is the gravity of its prisms: the first and last
+  // reaching to infinity, the others from midpoint to midpoint, on stations
+  // unevenly spaced, with some prisms of no thickness.
+  const int n = 120;
+  std::vector<float> x(n), t(n), gn(n), g(n, 1.0f);
+  for (int i = 0; i < n; ++i) {
+    x[i] = static_cast<float>(0.4 * i + 0.15 * std::sin(1.7 * i));
+    t[i] = i % 17 == 3 ? 0.0f : static_cast<float>(1.5 * gauss(x[i], 20.0, 6.0) + 0.2 * gauss(x[i], 35.0, 2.0));
+  }
+  for (int mode : {process::itgrav_basin, process::itgrav_ridge}) {
+    const float r = 2.0f;
+    std::vector<float> tt = t;
+    int passes = 0, iemax = 0;
+    float emax = 0, rms = 0;
+    process::itgrav(n, mode, 1, 0.0f, 6.67f * 0.3f, r, r, View1<const float>(x.data(), n),
+                    View1<float>(tt.data(), n), View1<const float>(g.data(), n),
+                    View1<float>(gn.data(), n), passes, emax, iemax, rms);
+    ASSERT_EQ(passes, 1);
+    EXPECT_EQ(tt, t);
+    double peak = 0.0, worst = 0.0;
+    for (int i = 0; i < n; ++i) {
+      double s = 0.0;
+      for (int j = 0; j < n; ++j) {
+        const double xa = j == 0 ? 0.0 : 0.5 * (x[j - 1] + x[j]);
+        const double xb = j == n - 1 ? 0.0 : 0.5 * (x[j] + x[j + 1]);
+        const double za = mode == process::itgrav_basin ? r : r - t[j];
+        const double zb = mode == process::itgrav_basin ? r + t[j] : r;
+        if (j == 0)
+          s += halfprism(true, xb, za, zb, x[i]);
+        else if (j == n - 1)
+          s += halfprism(false, xa, za, zb, x[i]);
+        else
+          s += prism(xa, xb, za, zb, x[i]);
+      }
+      const double want = 2.0 * 6.67 * 0.3 * s;
+      peak = std::fmax(peak, std::fabs(want));
+      worst = std::fmax(worst, std::fabs(gn[i] - want));
+    }
+    EXPECT_LT(worst, 1e-5 * peak) << mode;
+  }
 }
