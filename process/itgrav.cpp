@@ -1,5 +1,6 @@
 #include "process/itgrav.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace process {
@@ -16,25 +17,77 @@ FArray<float, cap> edge;
 
 const float pi = 3.1415927f;
 
-// ln((u^2 + z1^2) / (u^2 + z2^2)) without the loss of a ratio near 1 far
-// from the prism.
-float lnratio(float u, float z1, float z2) {
-  return std::log1p((z1 - z2) * (z1 + z2) / (u * u + z2 * z2));
+// Far from an edge (|u| at least farfield times the deepest depth) its term
+// is summed as its series in 1/u: the sixth term would add less than 1e-8.
+constexpr float farfield = 4.0f;
+
+// Edge terms: the prisms either side of an edge share one of their two
+// depths, whose terms cancel, and differ in the other, p on the left and q
+// on the right of the edge (in the order the difference needs). The term of
+// the edge at distance u from the station is
+//   D(u) = 2q atan2(q, u) - 2p atan2(p, u) - u ln((u^2 + q^2) / (u^2 + p^2)),
+// which for |u| >> |p|, |q| is 2 pi (|q| - |p|) (u < 0 only) plus
+//   sum over m >= 1 of (-1)^(m-1) (q^2m - p^2m) / (m (2m - 1) u^(2m-1)).
+FArray<float, cap> ep;   // p of edge k
+FArray<float, cap> eq;   // q of edge k
+FArray<float, cap> sa;   // series coefficients of edge k, m = 1 ... 5
+FArray<float, cap> sb;
+FArray<float, cap> sc;
+FArray<float, cap> sd;
+FArray<float, cap> se;
+FArray<float, cap> sfar;  // 2 pi (|q| - |p|)
+
+// Equal depths either side (no step at the edge) add nothing; at u = 0,
+// where a station sits on an edge, u ln(...) tends to 0.
+float exact(float u, float p, float q) {
+  if (p == q) return 0.0f;
+  const float ln = u == 0.0f ? 0.0f : u * std::log1p((q - p) * (q + p) / (u * u + p * p));
+  return 2.0f * q * std::atan2(q, u) - 2.0f * p * std::atan2(p, u) - ln;
 }
 
-// Gravity over c2 at the origin of the prism from u1 to u2 (edges less the
-// station's distance) and from depth z1 to z2; a missing edge is infinite.
-float prism(bool left, float u1, bool right, float u2, float z1, float z2) {
-  if (left && right)
-    return 2.0f * (z1 * (std::atan2(z1, u2) - std::atan2(z1, u1)) +
-                   z2 * (std::atan2(z2, u1) - std::atan2(z2, u2))) +
-           u1 * lnratio(u1, z1, z2) - u2 * lnratio(u2, z1, z2);
-  if (right)  // the first prism, from minus infinity
-    return 2.0f * (z1 * (std::atan2(z1, u2) - pi) + z2 * (pi - std::atan2(z2, u2))) -
-           u2 * lnratio(u2, z1, z2);
-  if (left)  // the last prism, to plus infinity
-    return 2.0f * (-z1 * std::atan2(z1, u1) + z2 * std::atan2(z2, u1)) + u1 * lnratio(u1, z1, z2);
-  return 2.0f * pi * (z2 - z1);  // one prism: an infinite slab
+float series(int k, float u) {
+  const float w = 1.0f / u, w2 = w * w;
+  return w * (sa(k) + w2 * (sb(k) + w2 * (sc(k) + w2 * (sd(k) + w2 * se(k)))));
+}
+
+void edgeterms(int k, float p, float q) {
+  ep(k) = p;
+  eq(k) = q;
+  const float p2 = p * p, q2 = q * q;
+  const float d2 = (q - p) * (q + p);
+  const float d4 = d2 * (q2 + p2);
+  sa(k) = d2;
+  sb(k) = -d4 / 6.0f;
+  sc(k) = d2 * (q2 * q2 + q2 * p2 + p2 * p2) / 15.0f;
+  sd(k) = -d4 * (q2 * q2 + p2 * p2) / 28.0f;
+  se(k) = d2 * (q2 * q2 * q2 * q2 + q2 * q2 * q2 * p2 + q2 * q2 * p2 * p2 + q2 * p2 * p2 * p2 +
+                p2 * p2 * p2 * p2) / 45.0f;
+  sfar(k) = 2.0f * pi * (std::fabs(q) - std::fabs(p));
+}
+
+// Sum over the edges 1 ... m of their terms at station x0: near ones exact,
+// far ones by their series. With the edges in increasing order the near
+// ones are one run of indices; otherwise each edge is tested.
+float edgesum(int m, float x0, float lim, bool sorted) {
+  float s = 0.0f;
+  if (!sorted) {
+    for (int k = 1; k <= m; ++k) {
+      const float u = edge(k) - x0;
+      if (std::fabs(u) > lim)
+        s += (u < 0.0f ? sfar(k) : 0.0f) + series(k, u);
+      else
+        s += exact(u, ep(k), eq(k));
+    }
+    return s;
+  }
+  const float* e = edge.data();
+  const int lo = static_cast<int>(std::lower_bound(e, e + m, x0 - lim) - e);  // edges 1 ... lo far left
+  const int hi = static_cast<int>(std::upper_bound(e, e + m, x0 + lim) - e);  // edges hi+1 ... m far right
+  float left = 0.0f, near = 0.0f, right = 0.0f;
+  for (int k = 1; k <= lo; ++k) left += sfar(k) + series(k, edge(k) - x0);
+  for (int k = lo + 1; k <= hi; ++k) near += exact(edge(k) - x0, ep(k), eq(k));
+  for (int k = hi + 1; k <= m; ++k) right += series(k, edge(k) - x0);
+  return left + near + right;
 }
 
 }  // namespace
@@ -42,22 +95,29 @@ float prism(bool left, float u1, bool right, float u2, float z1, float z2) {
 void itgrav(int ncol, int mode, int maxit, float eps, float c2, float dz1, float dz2,
             View1<const float> x, View1<float> t, View1<const float> g, View1<float> gnv,
             int& n, float& emax, int& iemax, float& rms) {
-  for (int j = 1; j < ncol; ++j) edge(j) = 0.5f * (x(j) + x(j + 1));
+  bool sorted = true;
+  for (int j = 1; j < ncol; ++j) {
+    edge(j) = 0.5f * (x(j) + x(j + 1));
+    if (j > 1 && edge(j) < edge(j - 1)) sorted = false;
+  }
   n = 1;
   for (;;) {
-    for (int i = 1; i <= ncol; ++i) {
-      float s = 0.0f;
-      for (int j = 1; j <= ncol; ++j) {
-        if (t(j) == 0.0f) continue;
-        const float z1 = mode == itgrav_basin ? dz1 : dz2 - t(j);
-        const float z2 = mode == itgrav_basin ? dz1 + t(j) : dz2;
-        const bool left = j > 1, right = j < ncol;
-        const float u1 = left ? edge(j - 1) - x(i) : 0.0f;
-        const float u2 = right ? edge(j) - x(i) : 0.0f;
-        s += prism(left, u1, right, u2, z1, z2);
-      }
-      gnv(i) = c2 * s;
+    // Prism j spans a(j) ... b(j); the first one's edge at minus infinity
+    // adds 2 pi its height.
+    float deepest = 0.0f;
+    for (int k = 1; k < ncol; ++k) {
+      const float vl = mode == itgrav_basin ? dz1 + t(k) : dz2 - t(k);
+      const float vr = mode == itgrav_basin ? dz1 + t(k + 1) : dz2 - t(k + 1);
+      if (mode == itgrav_basin)
+        edgeterms(k, vl, vr);
+      else
+        edgeterms(k, vr, vl);
+      deepest = std::fmax(deepest, std::fmax(std::fabs(vl), std::fabs(vr)));
     }
+    deepest = std::fmax(deepest, std::fmax(std::fabs(dz1), std::fabs(dz2)));
+    const float lim = farfield * deepest;
+    const float first = 2.0f * pi * t(1);
+    for (int i = 1; i <= ncol; ++i) gnv(i) = c2 * (first + edgesum(ncol - 1, x(i), lim, sorted));
     emax = 0.0f;
     iemax = 1;
     double ss = 0.0;
