@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace process {
 namespace {
@@ -17,9 +18,11 @@ FArray<float, cap> edge;
 
 const float pi = 3.1415927f;
 
-// Far from an edge (|u| at least farfield times the deepest depth) its term
-// is summed as its series in 1/u: the sixth term would add less than 1e-8.
-constexpr float farfield = 4.0f;
+// Far from an edge (|u| above farfield times the deepest depth) its term is
+// summed as its series in 1/u, to nterms terms: the next would add less
+// than 1e-8 of the first.
+constexpr float farfield = 3.0f;
+constexpr int nterms = 7;
 
 // Edge terms: the prisms either side of an edge share one of their two
 // depths, whose terms cancel, and differ in the other, p on the left and q
@@ -30,11 +33,7 @@ constexpr float farfield = 4.0f;
 //   sum over m >= 1 of (-1)^(m-1) (q^2m - p^2m) / (m (2m - 1) u^(2m-1)).
 FArray<float, cap> ep;   // p of edge k
 FArray<float, cap> eq;   // q of edge k
-FArray<float, cap> sa;   // series coefficients of edge k, m = 1 ... 5
-FArray<float, cap> sb;
-FArray<float, cap> sc;
-FArray<float, cap> sd;
-FArray<float, cap> se;
+FArray2<float, cap, nterms> coef;  // series coefficients of edge k, m = 1 ... nterms
 FArray<float, cap> sfar;  // 2 pi (|q| - |p|)
 
 // Equal depths either side (no step at the edge) add nothing; at u = 0,
@@ -47,22 +46,56 @@ float exact(float u, float p, float q) {
 
 float series(int k, float u) {
   const float w = 1.0f / u, w2 = w * w;
-  return w * (sa(k) + w2 * (sb(k) + w2 * (sc(k) + w2 * (sd(k) + w2 * se(k)))));
+  float t = coef(k, nterms);
+  for (int m = nterms - 1; m >= 1; --m) t = coef(k, m) + w2 * t;
+  return w * t;
 }
 
 void edgeterms(int k, float p, float q) {
   ep(k) = p;
   eq(k) = q;
-  const float p2 = p * p, q2 = q * q;
-  const float d2 = (q - p) * (q + p);
-  const float d4 = d2 * (q2 + p2);
-  sa(k) = d2;
-  sb(k) = -d4 / 6.0f;
-  sc(k) = d2 * (q2 * q2 + q2 * p2 + p2 * p2) / 15.0f;
-  sd(k) = -d4 * (q2 * q2 + p2 * p2) / 28.0f;
-  se(k) = d2 * (q2 * q2 * q2 * q2 + q2 * q2 * q2 * p2 + q2 * q2 * p2 * p2 + q2 * p2 * p2 * p2 +
-                p2 * p2 * p2 * p2) / 45.0f;
+  // q^2m - p^2m = (q^2 - p^2) s(m), s(m) = q^2 s(m-1) + p^2(m-1), s(1) = 1.
+  const float p2 = p * p, q2 = q * q, d2 = (q - p) * (q + p);
+  float sm = 1.0f, pp = 1.0f, sign = 1.0f;
+  for (int m = 1; m <= nterms; ++m) {
+    if (m > 1) {
+      pp *= p2;
+      sm = q2 * sm + pp;
+    }
+    coef(k, m) = sign * d2 * sm / static_cast<float>(m * (2 * m - 1));
+    sign = -sign;
+  }
   sfar(k) = 2.0f * pi * (std::fabs(q) - std::fabs(p));
+}
+
+// Series terms of the far edges from ... to at station x0 (left: u < 0),
+// four edges at a time in vector lanes (GCC and Clang vector extensions).
+typedef float v4 __attribute__((vector_size(16)));
+
+v4 load(const float* p) {
+  v4 v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+float farsum(int from, int to, float x0, bool left) {
+  constexpr int lanes = 4;
+  v4 acc = {0.0f, 0.0f, 0.0f, 0.0f};
+  const v4 xs = {x0, x0, x0, x0};
+  const v4 one = {1.0f, 1.0f, 1.0f, 1.0f};
+  const v4 gate = left ? one : v4{0.0f, 0.0f, 0.0f, 0.0f};
+  int k = from;
+  for (; k + lanes - 1 <= to; k += lanes) {
+    const int j = k - 1;
+    const v4 w = one / (load(edge.data() + j) - xs), w2 = w * w;
+    v4 t = load(&coef(k, nterms));
+    for (int m = nterms - 1; m >= 1; --m) t = load(&coef(k, m)) + w2 * t;
+    t *= w;
+    acc += t + gate * load(sfar.data() + j);
+  }
+  float s = 0.0f;
+  for (; k <= to; ++k) s += (left ? sfar(k) : 0.0f) + series(k, edge(k) - x0);
+  return s + ((acc[0] + acc[1]) + (acc[2] + acc[3]));
 }
 
 // Sum over the edges 1 ... m of their terms at station x0: near ones exact,
@@ -83,11 +116,9 @@ float edgesum(int m, float x0, float lim, bool sorted) {
   const float* e = edge.data();
   const int lo = static_cast<int>(std::lower_bound(e, e + m, x0 - lim) - e);  // edges 1 ... lo far left
   const int hi = static_cast<int>(std::upper_bound(e, e + m, x0 + lim) - e);  // edges hi+1 ... m far right
-  float left = 0.0f, near = 0.0f, right = 0.0f;
-  for (int k = 1; k <= lo; ++k) left += sfar(k) + series(k, edge(k) - x0);
+  float near = 0.0f;
   for (int k = lo + 1; k <= hi; ++k) near += exact(edge(k) - x0, ep(k), eq(k));
-  for (int k = hi + 1; k <= m; ++k) right += series(k, edge(k) - x0);
-  return left + near + right;
+  return farsum(1, lo, x0, true) + near + farsum(hi + 1, m, x0, false);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -239,43 +240,51 @@ TEST(Itgrav, RefusalsAndDegenerateProfiles) {
 
 TEST(Itgrav, ForwardModelIsThePrismSum) {
   // One pass of itgrav is the gravity of its prisms: the first and last
-  // reaching to infinity, the others from midpoint to midpoint, on stations
-  // unevenly spaced, with some prisms of no thickness.
-  const int n = 120;
-  std::vector<float> x(n), t(n), gn(n), g(n, 1.0f);
-  for (int i = 0; i < n; ++i) {
-    x[i] = static_cast<float>(0.4 * i + 0.15 * std::sin(1.7 * i));
-    t[i] = i % 17 == 3 ? 0.0f : static_cast<float>(1.5 * gauss(x[i], 20.0, 6.0) + 0.2 * gauss(x[i], 35.0, 2.0));
-  }
-  for (int mode : {process::itgrav_basin, process::itgrav_ridge}) {
-    const float r = 2.0f;
-    std::vector<float> tt = t;
-    int passes = 0, iemax = 0;
-    float emax = 0, rms = 0;
-    process::itgrav(n, mode, 1, 0.0f, 6.67f * 0.3f, r, r, View1<const float>(x.data(), n),
-                    View1<float>(tt.data(), n), View1<const float>(g.data(), n),
-                    View1<float>(gn.data(), n), passes, emax, iemax, rms);
-    ASSERT_EQ(passes, 1);
-    EXPECT_EQ(tt, t);
-    double peak = 0.0, worst = 0.0;
+  // reaching to infinity, the others from midpoint to midpoint, with some
+  // prisms of no thickness; stations unevenly spaced, on a long profile
+  // where most prisms are far from a station, and out of order.
+  struct Geometry { const char* name; int n; double dx, jitter; };
+  for (const Geometry geo : {Geometry{"uneven", 120, 0.4, 0.15}, Geometry{"long", 700, 0.2, 0.05},
+                             Geometry{"out of order", 300, 0.3, 0.25}}) {
+    const int n = geo.n;
+    std::vector<float> x(n), t(n), gn(n), g(n, 1.0f);
     for (int i = 0; i < n; ++i) {
-      double s = 0.0;
-      for (int j = 0; j < n; ++j) {
-        const double xa = j == 0 ? 0.0 : 0.5 * (x[j - 1] + x[j]);
-        const double xb = j == n - 1 ? 0.0 : 0.5 * (x[j] + x[j + 1]);
-        const double za = mode == process::itgrav_basin ? r : r - t[j];
-        const double zb = mode == process::itgrav_basin ? r + t[j] : r;
-        if (j == 0)
-          s += halfprism(true, xb, za, zb, x[i]);
-        else if (j == n - 1)
-          s += halfprism(false, xa, za, zb, x[i]);
-        else
-          s += prism(xa, xb, za, zb, x[i]);
-      }
-      const double want = 2.0 * 6.67 * 0.3 * s;
-      peak = std::fmax(peak, std::fabs(want));
-      worst = std::fmax(worst, std::fabs(gn[i] - want));
+      x[i] = static_cast<float>(geo.dx * i + geo.jitter * std::sin(2.3 * i));
+      t[i] = i % 17 == 3 ? 0.0f
+                         : static_cast<float>(1.5 * gauss(x[i], 0.4 * n * geo.dx, 6.0) +
+                                              0.2 * gauss(x[i], 0.7 * n * geo.dx, 2.0));
     }
-    EXPECT_LT(worst, 1e-5 * peak) << mode;
+    for (int mode : {process::itgrav_basin, process::itgrav_ridge}) {
+      SCOPED_TRACE(std::string(geo.name) + (mode == process::itgrav_basin ? " basin" : " ridge"));
+      const float r = 2.0f;
+      std::vector<float> tt = t;
+      int passes = 0, iemax = 0;
+      float emax = 0, rms = 0;
+      process::itgrav(n, mode, 1, 0.0f, 6.67f * 0.3f, r, r, View1<const float>(x.data(), n),
+                      View1<float>(tt.data(), n), View1<const float>(g.data(), n),
+                      View1<float>(gn.data(), n), passes, emax, iemax, rms);
+      ASSERT_EQ(passes, 1);
+      EXPECT_EQ(tt, t);
+      double peak = 0.0, worst = 0.0;
+      for (int i = 0; i < n; ++i) {
+        double s = 0.0;
+        for (int j = 0; j < n; ++j) {
+          const double xa = j == 0 ? 0.0 : 0.5 * (x[j - 1] + x[j]);
+          const double xb = j == n - 1 ? 0.0 : 0.5 * (x[j] + x[j + 1]);
+          const double za = mode == process::itgrav_basin ? r : r - t[j];
+          const double zb = mode == process::itgrav_basin ? r + t[j] : r;
+          if (j == 0)
+            s += halfprism(true, xb, za, zb, x[i]);
+          else if (j == n - 1)
+            s += halfprism(false, xa, za, zb, x[i]);
+          else
+            s += prism(xa, xb, za, zb, x[i]);
+        }
+        const double want = 2.0 * 6.67 * 0.3 * s;
+        peak = std::fmax(peak, std::fabs(want));
+        worst = std::fmax(worst, std::fabs(gn[i] - want));
+      }
+      EXPECT_LT(worst, 1e-5 * peak);
+    }
   }
 }
