@@ -69,33 +69,37 @@ void edgeterms(int k, float p, float q) {
 }
 
 // Series terms of the far edges from ... to at station x0 (left: u < 0),
-// four edges at a time in vector lanes (GCC and Clang vector extensions).
-typedef float v4 __attribute__((vector_size(16)));
+// eight edges at a time in vector lanes (GCC and Clang vector extensions),
+// in AVX where the processor has it. The lanes hold partial sums in a fixed
+// order and AVX has no fused multiply-add, so every processor rounds alike.
+constexpr int lanes = 8;
+typedef float vlanes __attribute__((vector_size(4 * lanes)));
 
-v4 load(const float* p) {
-  v4 v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
-
+__attribute__((target_clones("avx", "default")))
 float farsum(int from, int to, float x0, bool left) {
-  constexpr int lanes = 4;
-  v4 acc = {0.0f, 0.0f, 0.0f, 0.0f};
-  const v4 xs = {x0, x0, x0, x0};
-  const v4 one = {1.0f, 1.0f, 1.0f, 1.0f};
-  const v4 gate = left ? one : v4{0.0f, 0.0f, 0.0f, 0.0f};
+  vlanes acc = {}, xs, one, gate, e, w, t, c;
+  for (int l = 0; l < lanes; ++l) {
+    xs[l] = x0;
+    one[l] = 1.0f;
+    gate[l] = left ? 1.0f : 0.0f;
+  }
   int k = from;
   for (; k + lanes - 1 <= to; k += lanes) {
-    const int j = k - 1;
-    const v4 w = one / (load(edge.data() + j) - xs), w2 = w * w;
-    v4 t = load(&coef(k, nterms));
-    for (int m = nterms - 1; m >= 1; --m) t = load(&coef(k, m)) + w2 * t;
-    t *= w;
-    acc += t + gate * load(sfar.data() + j);
+    std::memcpy(&e, &edge(k), sizeof e);
+    w = one / (e - xs);
+    const vlanes w2 = w * w;
+    std::memcpy(&t, &coef(k, nterms), sizeof t);
+    for (int m = nterms - 1; m >= 1; --m) {
+      std::memcpy(&c, &coef(k, m), sizeof c);
+      t = c + w2 * t;
+    }
+    std::memcpy(&c, &sfar(k), sizeof c);
+    acc += w * t + gate * c;
   }
   float s = 0.0f;
   for (; k <= to; ++k) s += (left ? sfar(k) : 0.0f) + series(k, edge(k) - x0);
-  return s + ((acc[0] + acc[1]) + (acc[2] + acc[3]));
+  for (int l = 0; l < lanes; ++l) s += acc[l];
+  return s;
 }
 
 // Sum over the edges 1 ... m of their terms at station x0: near ones exact,
