@@ -12,6 +12,7 @@
 
 #include "depth/euler.h"
 #include "depth/solfile.h"
+#include "depth/werner.h"
 #include "host/et.h"
 #include "workspace/workspace.h"
 
@@ -96,5 +97,39 @@ BENCHMARK(BM_euler)
     ->Args({51, 3})
     ->Args({5, 3})
     ->Unit(benchmark::kMillisecond);
+
+// Werner deconvolution with the default settings (degree 2, radius 5 %),
+// the single candidates drawn: both passes, the clustering, the records.
+void BM_werner(benchmark::State& state) {
+  Et_Interp = nullcanvas();
+  Workdir dir;
+  if (!dir.ok()) state.SkipWithError("no working directory");
+  profile();
+  const int n = magdata.n;
+  for (auto _ : state) {
+    depth::SolutionRun run;
+    depth::werner(1, 2, 5.0f, 400, 0.0f, 20.0f, n, View1<const float>(magdata.x.v, n),
+                  View1<const float>(magdata.z.v, n), View1<const float>(magdata.a.v, n),
+                  View1<const float>(coords.dm.v, n), View1<const float>(coords.xm.v, n),
+                  View1<const float>(coords.ym.v, n));
+  }
+  Et_Interp = nullptr;
+}
+BENCHMARK(BM_werner)->Unit(benchmark::kMillisecond);
+
+// The computation alone.
+void BM_wernerrun(benchmark::State& state) {
+  profile();
+  const int n = magdata.n;
+  static depth::WernerResult w;
+  for (auto _ : state) {
+    depth::wernerrun(2, 5.0f, 0.0f, 20.0f, n, View1<const float>(magdata.x.v, n),
+                     View1<const float>(magdata.z.v, n), View1<const float>(magdata.a.v, n), w);
+    benchmark::DoNotOptimize(w.nclusters);
+  }
+  state.counters["candidates"] = w.kk;
+  state.counters["clusters"] = w.nclusters;
+}
+BENCHMARK(BM_wernerrun)->Unit(benchmark::kMillisecond);
 
 }  // namespace

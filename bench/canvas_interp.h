@@ -3,7 +3,7 @@
 #pragma once
 #include <tcl.h>
 
-#include "tests/plot/main_canvas.h"
+#include "tests/support/canvas.h"
 
 inline Tcl_Interp* canvasinterp() {
   static Tcl_Interp* ip = [] {

@@ -1,7 +1,7 @@
 // Symbols and labels of depth solutions, through vchar.
 #include "depth/draw.h"
 
-#include "plot/vchar.h"
+#include "plot/text.h"
 
 namespace depth {
 

@@ -4,11 +4,9 @@
 
 #include "depth/analytic.h"
 #include "depth/draw.h"
-#include "depth/fold.h"
-#include "depth/mapcoords.h"
+#include "depth/conventions.h"
 #include "depth/matrix.h"
 #include "depth/solfile.h"
-#include "depth/tags.h"
 #include "process/spline.h"
 #include "workspace/workspace.h"
 
@@ -80,7 +78,7 @@ void record(const Found& s, int isym, bool specified, float edim, int ipen, int 
   r.physprop = 0.0f;
   r.si = specified ? edim : s.dim;
   r.index = ipen / 100 + 14;
-  r.method = methodtag::euler;
+  r.method = method::euler.tag;
   r.source = pentag(ipen);
   r.target = classtag(isym);
   solput(soltmp, r);

@@ -1,12 +1,10 @@
 // The Euler button: profile choice, dialog, description lines, the run.
 #include "depth/euler.h"
-#include "depth/fold.h"
+#include "depth/conventions.h"
 #include "depth/level.h"
 #include "depth/operations.h"
 #include "depth/persist.h"
-#include "depth/select.h"
 #include "depth/solfile.h"
-#include "depth/strings.h"
 #include "fortran/format.h"
 #include "dialog/dialog.h"
 
@@ -55,7 +53,7 @@ void calleulerdlg() {
   if (!run.ok()) return;
   static const fortran::Format kparms(
       "('  window  = ',I3,'  dimension = ',F5.1,'  tolerance = ',F5.1,'  unknowns = ',I3)");
-  depthstrings(methodname::euler, p, kparms, v.iwin, v.edim, v.err, v.mdim);
+  depthstrings(method::euler, p, kparms, v.iwin, v.edim, v.err, v.mdim);
 
   int pen = eulerpen(p);
   ContinuedLevel level(p);

@@ -4,10 +4,5 @@
 
 #include "dialog/dialog.h"
 
-void callwernerdlg() { infobox("This button is not built yet."); }
-void callautocordlg() { infobox("This button is not built yet."); }
 void calllocwavdlg() { infobox("This button is not built yet."); }
 void callhgraddlg() { infobox("This button is not built yet."); }
-void callansigdlg() { infobox("This button is not built yet."); }
-void callexteuldlg() { infobox("This button is not built yet."); }
-void callmswdlg() { infobox("This button is not built yet."); }

@@ -1,8 +1,11 @@
 // Dialog bridge: how the core asks the user. Each dialog function presets
 // some of the Tcl variables gvResult1 ... gvResult12 from its arguments,
 // evaluates one procedure of the GUI script (which returns when the user has
-// answered) and reads the variables back into its arguments, in the order
-// listed (dialog/dialog_protocol.h has the conversions). Arguments are in/out.
+// answered) and reads the variables back into its arguments. Which variable
+// holds which argument (rN below), whether it is preset and which values it
+// accepts is described once, in the rows of dialog.cpp (dialog_rows.h);
+// dialog_protocol.h has the conversions. Arguments are in/out. A value
+// outside its row's range is refused with a notice and the dialog asks again.
 //
 // An answer that is empty or not a number leaves its argument as it was, so
 // callers set every argument to its current value first. iret is the last

@@ -1,5 +1,6 @@
-// Preset / evaluate / read-back of the dialog bridge, and the conversions of
-// the answers (those of a C formatted scan: %i, %f, and a plain copy).
+// Preset / evaluate / read-back of the dialog bridge, the conversions of the
+// answers (those of a C formatted scan: %i, %f, and a plain copy), and the
+// exchange of a described dialog with its range checks.
 #include "dialog/dialog_protocol.h"
 
 #include <cctype>
@@ -7,9 +8,12 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "dialog/dialog.h"
+#include "dialog/dialog_rows.h"
 #include "host/bridge.h"
 #include "host/et.h"
 
@@ -122,6 +126,111 @@ void readback(int n, float& v) {
 
 void readback(int n, char* field, int len) {
   if (const char* a = answer(n)) copytext(a, field, len);
+}
+
+}  // namespace gvdlg
+
+// The exchange of one described dialog.
+namespace gvdlg {
+
+namespace {
+
+constexpr int kmaxrows = 12;
+// A dialog refused this many times in a row is taken as cancelled: a user
+// changes the value, a script that answers the same again must not loop.
+constexpr int kmaxasks = 20;
+
+int fieldlength(Kind k) { return k == Kind::text ? 80 : 1; }
+
+// One argument's value, kept to restore it after a refusal.
+struct Saved {
+  int i;
+  float f;
+  char t[80];
+};
+
+void save(const Row& r, const void* a, Saved& s) {
+  switch (r.kind) {
+    case Kind::integer: s.i = *static_cast<const int*>(a); break;
+    case Kind::real: s.f = *static_cast<const float*>(a); break;
+    default: std::memcpy(s.t, a, fieldlength(r.kind)); break;
+  }
+}
+
+void restore(const Row& r, void* a, const Saved& s) {
+  switch (r.kind) {
+    case Kind::integer: *static_cast<int*>(a) = s.i; break;
+    case Kind::real: *static_cast<float*>(a) = s.f; break;
+    default: std::memcpy(a, s.t, fieldlength(r.kind)); break;
+  }
+}
+
+void presetrow(const Row& r, void* a) {
+  switch (r.kind) {
+    case Kind::integer: preset(r.n, *static_cast<int*>(a)); break;
+    case Kind::real: preset(r.n, *static_cast<float*>(a)); break;
+    default: preset(r.n, static_cast<const char*>(a), fieldlength(r.kind)); break;
+  }
+}
+
+void readrow(const Row& r, void* a) {
+  switch (r.kind) {
+    case Kind::integer: readback(r.n, *static_cast<int*>(a)); break;
+    case Kind::real: readback(r.n, *static_cast<float*>(a)); break;
+    default: readback(r.n, static_cast<char*>(a), fieldlength(r.kind)); break;
+  }
+}
+
+// The first refused value of the answer, or "".
+const char* refused(const Dialog& d, void* const* args) {
+  for (int k = 0; k < d.nrows; ++k) {
+    const Row& r = d.rows[k];
+    double v = 0;
+    if (r.kind == Kind::integer)
+      v = *static_cast<const int*>(args[k]);
+    else if (r.kind == Kind::real)
+      v = *static_cast<const float*>(args[k]);
+    else
+      continue;
+    const char* why = refusal(r, v);
+    if (*why) return why;
+  }
+  return "";
+}
+
+}  // namespace
+
+const char* refusal(const Row& row, double v) {
+  static char text[200];
+  const bool ranged = row.lo <= row.hi;
+  if (!ranged && row.label[0] == '\0') return "";
+  if (std::isfinite(v) && (!ranged || (v >= row.lo && v <= row.hi))) return "";
+  if (ranged)
+    std::snprintf(text, sizeof text, "%s must be a number from %g to %g.", row.label,
+                  static_cast<double>(row.lo), static_cast<double>(row.hi));
+  else
+    std::snprintf(text, sizeof text, "%s must be a finite number.", row.label);
+  return text;
+}
+
+bool exchange(const Dialog& d, void* const* args) {
+  Saved before[kmaxrows];
+  for (int k = 0; k < d.nrows; ++k) save(d.rows[k], args[k], before[k]);
+  for (int ask = 1;; ++ask) {
+    for (int k = 0; k < d.nrows; ++k)
+      if (d.rows[k].preset) presetrow(d.rows[k], args[k]);
+    if (!run(d.proc)) return false;
+    for (int k = 0; k < d.nrows; ++k) readrow(d.rows[k], args[k]);
+    if (!d.answer || *static_cast<const int*>(args[d.nrows - 1]) != 1) return true;
+    const char* why = refused(d, args);
+    if (!*why) return true;
+    infobox(why);
+    for (int k = 0; k < d.nrows; ++k) restore(d.rows[k], args[k], before[k]);
+    if (ask == kmaxasks) {
+      *static_cast<int*>(args[d.nrows - 1]) = 0;
+      return true;
+    }
+  }
 }
 
 }  // namespace gvdlg

@@ -13,6 +13,31 @@ namespace fortran {
 // Repeat counts and positions are kept in 16 bits.
 constexpr int kMaxCount = 32767;
 
+// The most descriptor steps one pass through a format may take, repeats of
+// groups multiplied out: a format that asks for more (nested repeated groups
+// without data, say) is refused, so that no format can keep a writer busy.
+constexpr double kMaxSteps = 1.0e6;
+
+// The steps of one pass through the node list.
+double steps(const Format& f) {
+  double sum[Format::kMaxDepth + 2] = {};
+  int sp = 0;
+  for (int i = 0; i < f.size(); ++i) {
+    const FormatNode& n = f.node(i);
+    const double r = n.repeat > 0 ? n.repeat : 1;
+    if (n.op == FormatOp::GroupBegin) {
+      sum[++sp] = 0;
+    } else if (n.op == FormatOp::GroupEnd) {
+      const double inner = sum[sp--];
+      const double rb = f.node(n.a).repeat > 0 ? f.node(n.a).repeat : 1;
+      if (sp >= 0) sum[sp] += rb * (inner + 1);
+    } else {
+      sum[sp] += r;
+    }
+  }
+  return sum[0];
+}
+
 struct FormatParser {
   Format& f;
   const char* text;
@@ -274,6 +299,7 @@ bool Format::parse(const char* text) {
   ++ps.p;
   int b = ps.add(FormatOp::GroupBegin);
   if (!ps.list(b, 1)) return false;
+  if (steps(*this) > kMaxSteps) return ps.fail("format repeats too much");
   ok_ = true;  // text after the closing parenthesis is ignored
   return true;
 }

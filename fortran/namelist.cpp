@@ -260,9 +260,12 @@ struct Reader {
       in.unget(c);
       return false;
     }
+    // A number beyond a billion reads as a billion and one, which every
+    // subscript and stride check refuses (no int arithmetic can overflow).
     long long x = 0;
     for (; c >= 0 && std::isdigit(c); c = in.get())
-      if (x < 1000000000LL) x = x * 10 + (c - '0');
+      if (x <= 1000000000LL) x = x * 10 + (c - '0');
+    if (x > 1000000000LL) x = 1000000001LL;
     while (c == ' ' || c == '\t') c = in.get();
     in.unget(c);
     *v = static_cast<int>(neg ? -x : x);
@@ -295,7 +298,10 @@ struct Reader {
     if (c != ')') return fail(kNmlSyntax, "')' expected in the subscript of %s", it.name);
     if (lo < 1 || lo > hi || up < 1 || up > hi)
       return fail(kNmlTooMany, "subscript out of range for %s (1 to %d)", it.name, hi);
-    if ((up - lo) * step < 0) return fail(kNmlTooMany, "empty subscript range for %s", it.name);
+    if (step < -1000000000 || step > 1000000000)
+      return fail(kNmlTooMany, "stride out of range for %s", it.name);
+    if (static_cast<long long>(up - lo) * step < 0)
+      return fail(kNmlTooMany, "empty subscript range for %s", it.name);
     if (substring) {
       t.from = lo;
       t.to = up;

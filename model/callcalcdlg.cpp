@@ -3,21 +3,18 @@
 // in the window title.
 #include <cstring>
 
+#include "dialog/dialog.h"
 #include "fortran/format.h"
-#include "dialog/dialog.h"
 #include "model/calc.h"
-#include "dialog/dialog.h"
 #include "model/operations.h"
 #include "plot/display.h"
+#include "plot/pen.h"
 #include "plot/tdraw.h"
 #include "workspace/workspace.h"
 
 namespace {
 
-constexpr int kgravpen = 300;  // DeepSkyBlue
-constexpr int kmagpen = 400;   // DarkOrange1
 constexpr int kdiamond = 2;
-constexpr int kmodelpen = 500;
 constexpr int ktitle = 79;
 
 void gravwindow() {
@@ -53,8 +50,8 @@ void erasecurves() {
 void drawcurves() {
   if (switch_.igrv > 0) {
     gravwindow();
-    curv(grvdata.gx.v, grvdata.g.v, grvdata.ng, kgravpen, kdiamond);
-    curv1(grvdata.gx.v, calc1.gc.v, grvdata.ng, kgravpen, 0, "gc");
+    curv(grvdata.gx.v, grvdata.g.v, grvdata.ng, kgrvpen, kdiamond);
+    curv1(grvdata.gx.v, calc1.gc.v, grvdata.ng, kgrvpen, 0, "gc");
   }
   if (switch_.imag > 0 || switch_.igrv <= 0) {
     magwindow();

@@ -5,12 +5,12 @@
 #include "model/modfile.h"
 #include "model/operations.h"
 #include "model/plotmod.h"
+#include "plot/pen.h"
 #include "workspace/workspace.h"
 
 namespace {
 
 constexpr int ktitle = 79;
-constexpr int kmodelpen = 500;
 constexpr int kerase = -7;
 
 // Offers to write out and erase the open model; false when the user cancels.

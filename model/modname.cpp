@@ -2,17 +2,10 @@
 #include <cstring>
 
 #include "model/modfile.h"
+#include "workspace/field.h"
 #include "workspace/workspace.h"
 
-void ifilename(char (&name)[81]) {
-  int n = 0;
-  while (n < 80 && model.ifile[n] != '\0') {
-    name[n] = model.ifile[n];
-    ++n;
-  }
-  while (n > 0 && name[n - 1] == ' ') --n;
-  name[n] = '\0';
-}
+void ifilename(char (&name)[81]) { fieldtext(name, model.ifile, 80); }
 
 void bakname(char (&out)[84], const char* name) {
   const size_t len = std::strlen(name);

@@ -9,6 +9,7 @@
 #include "model/modfile.h"
 #include "dialog/dialog.h"
 #include "model/workfiles.h"
+#include "workspace/field.h"
 #include "workspace/workspace.h"
 
 void newmod() {
@@ -19,7 +20,7 @@ void newmod() {
     model1.rem(i, 1) = model1.rem(i, 2) = model1.rem(i, 3) = 0.0f;
   }
   for (int i = 1; i <= maxlist; ++i) vertx.ncrn(i) = vertx.loca(i) = 0;
-  if (model.ifile[0] == ' ' || model.ifile[0] == '\0') return;
+  if (fieldblank(model.ifile, 80)) return;
 
   char name[81];
   ifilename(name);

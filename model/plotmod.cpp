@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "plot/page.h"
-#include "plot/vchar.h"
+#include "plot/text.h"
 #include "workspace/workspace.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "model/calc.h"
 #include "model/inside.h"
 #include "dialog/dialog.h"
-#include "plot/vchar.h"
+#include "plot/text.h"
 #include "workspace/workspace.h"
 
 namespace {

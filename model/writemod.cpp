@@ -4,6 +4,7 @@
 #include "model/modfile.h"
 #include "dialog/dialog.h"
 #include "model/workfiles.h"
+#include "workspace/keptfile.h"
 #include "workspace/workspace.h"
 
 namespace {
@@ -25,17 +26,22 @@ void copybodies(std::FILE* in, std::FILE* out) {
   }
 }
 
+// The model file is replaced only when the new one is complete.
+const char* const kwritefailed =
+    "error writing model file; the model file on disk was left as it was.";
+
 }  // namespace
 
 void writemod() {
   if (model.iopn == 0) return;
   char name[81];
   ifilename(name);
-  std::FILE* out = name[0] != '\0' ? std::fopen(name, "w") : nullptr;
-  if (out == nullptr) {
-    infobox("error writing model file");
+  KeptFile kept;
+  if (!keptopen(kept, name)) {
+    infobox(kwritefailed);
     return;
   }
+  std::FILE* out = kept.f;
   const int ncor = model.ncor < 0 ? 0 : (model.ncor > maxcor ? maxcor : model.ncor);
   for (int k = 1; k <= ncor; ++k) {
     char rec[kcorrec + 1];
@@ -45,8 +51,7 @@ void writemod() {
   }
   std::fputs(">> BODY SPECS\n", out);
   if (std::FILE* in = bodrewind()) copybodies(in, out);
-  const bool failed = std::ferror(out) != 0;
-  if (std::fclose(out) != 0 || failed) infobox("error writing model file");
+  if (!keptclose(kept)) infobox(kwritefailed);
   corclose();
   bodclose(false);
 }

@@ -5,12 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "plot/axis.h"
-#include "plot/axisscale.h"
+#include "plot/axes.h"
 #include "plot/page.h"
 #include "plot/pen.h"
 #include "plot/pltsys.h"
-#include "plot/vchar.h"
+#include "plot/text.h"
 #include "workspace/workspace.h"
 
 namespace {

@@ -21,6 +21,15 @@ constexpr int ncolours = 16;  // 0 white ... 15 black
 constexpr int ndashes = 8;    // dash numbers 0 ... 7 (a remainder modulo 8)
 constexpr int kerasepen = -7; // draws in the background colour
 
+// The program's pens: colour number x 100, solid.
+constexpr int kpgrvpen = 100;   // purple: pseudogravity
+constexpr int kcontpen = 200;   // green: continued profile and its altitude
+constexpr int kgrvpen = 300;    // DeepSkyBlue: gravity profile, altitude, calculated
+constexpr int kmagpen = 400;    // DarkOrange1: magnetic profile, altitude, calculated
+constexpr int kmodelpen = 500;  // DeepPink: the model; reduced to pole
+constexpr int krtppen = 500;
+constexpr int kpmagpen = 600;   // orange: pseudomagnetic
+
 extern const Text20 colr[ncolours];
 extern const Text20 dashes[ndashes];
 

@@ -3,10 +3,12 @@
 // semi-permanent linework.
 #include "dialog/dialog.h"
 #include "plot/display.h"
+#include "plot/pen.h"
 #include "process/operations.h"
 #include "process/profile_filters.h"
 #include "process/redpol.h"
 #include "process/viewrange.h"
+#include "workspace/profiles.h"
 #include "workspace/workspace.h"
 
 namespace {
@@ -37,7 +39,7 @@ void fieldparameters(int& ok) {
 // RedPol (mode 0) and PsdoGrv (mode 2) on the magnetic profile.
 void magnetic(int mode) {
   if (switch_.imag == 2) {
-    infobox("Resample the magnetic profile first using spline.");
+    infobox(resample::magnetic);
     return;
   }
   if (switch_.imag != 1) return;
@@ -82,7 +84,7 @@ int redpol(float ainc, float adec, float strike, int mode) {
   viewrange(x, pgrvdata.pg.data(), n, pgrvdata.pgmin, pgrvdata.pgmax, pgrvdata.pgminsav,
             pgrvdata.pgmaxsav);
   if (mode == 0) {
-    drawcurve(x, rmagdata.ra.data(), n, rmagdata.rmin, rmagdata.rmax, 500, "rtp");
+    drawcurve(x, rmagdata.ra.data(), n, rmagdata.rmin, rmagdata.rmax, krtppen, "rtp");
     switch_.irmag = 1;
   } else {
     drawcurve(x, pgrvdata.pg.data(), n, pgrvdata.pgmin, pgrvdata.pgmax, 100, "pg");
@@ -97,7 +99,7 @@ void callpsdgrvdlg() { magnetic(2); }
 
 void callpsdmagdlg() {
   if (switch_.igrv == 2) {
-    infobox("Resample the gravity profile first using spline.");
+    infobox(resample::gravity);
     return;
   }
   if (switch_.igrv != 1) return;

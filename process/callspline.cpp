@@ -7,6 +7,7 @@
 #include "view/view.h"
 #include "process/operations.h"
 #include "process/resample.h"
+#include "workspace/field.h"
 #include "workspace/workspace.h"
 
 namespace {
@@ -44,9 +45,7 @@ void title(float mdx, float gdx) {
     fortran::fortran_sprintf(text, sizeof text, gravity, gdx);
   else if (mdx != 0.0f)
     fortran::fortran_sprintf(text, sizeof text, magnetic, mdx);
-  int len = static_cast<int>(std::strlen(text));
-  while (len > 0 && text[len - 1] == ' ') --len;
-  gvretitledlg(text, len);
+  gvretitledlg(text, fieldlen(text, ltitle));
 }
 
 }  // namespace

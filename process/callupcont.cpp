@@ -9,15 +9,13 @@
 #include "plot/tdraw.h"
 #include "process/operations.h"
 #include "process/profile_filters.h"
-#include "workspace/profiles.h"
 #include "process/upcont.h"
 #include "process/viewrange.h"
+#include "workspace/profiles.h"
 #include "workspace/workspace.h"
 
 namespace {
 
-constexpr int contpen = 200;
-constexpr int modelpen = 500;
 constexpr float notaper = 1.0e38f;
 
 // The continued profile and its altitude line in pen m, on the positions of
@@ -64,7 +62,7 @@ int upcont(int isor, float zup1, float pcd, float alphad) {
   // Model drawing back to normal, as after the model calculation's erase, so
   // that the redraws of Window and Reset, which keep the pen, show the model.
   tdraw(0);
-  boxcol.icolor = modelpen;
+  boxcol.icolor = kmodelpen;
 
   process::upcont_direction(isor, magxyz.ef(2), magxyz.ef(3), angles.pmaginc, angles.pmagdec,
                             angles.continc, angles.contdec);
@@ -74,7 +72,7 @@ int upcont(int isor, float zup1, float pcd, float alphad) {
   for (int i = 1; i <= k.n; ++i) contdata.co(i) = co(i);
   viewrange(k.x.p, contdata.co.data(), k.n, contdata.comin, contdata.comax, contdata.cominsav,
             contdata.comaxsav);
-  drawcontinued(k, contpen);
+  drawcontinued(k, kcontpen);
   return process::upcont_ok;
 }
 
@@ -85,7 +83,7 @@ void callupcontdlg() {
   // Profiles not there, and the continued profile itself, are not offered.
   if (ok != 1 || code < 1 || code > 5 || !profileof(code, k) || k.flag == 0) return;
   if ((code == 1 && switch_.imag == 2) || (code == 2 && switch_.igrv == 2)) {
-    infobox("Resample the profile first using spline.");
+    infobox(resample::profile);
     return;
   }
   // A blank distance is 0 and a blank start switches the taper off.

@@ -10,6 +10,7 @@
 
 #include "fortran/format.h"
 #include "dialog/dialog.h"
+#include "workspace/keptfile.h"
 #include "workspace/workspace.h"
 
 namespace {
@@ -80,30 +81,18 @@ void cannotwrite(const CalcFile& file) {
   infobox(text);
 }
 
-// Opens the file as a new one; an existing file only after the user agreed
-// to overwrite it. nullptr when it is not to be written (declined is set
-// when the user said No).
-std::FILE* opennew(const CalcFile& file, bool& declined) {
+// Whether the file may be written: a new name at once, an existing plain
+// file only after the user agreed to overwrite it (declined is set when the
+// user said No). A pipe or device bearing the name is never replaced.
+bool maywrite(const CalcFile& file, bool& declined) {
   declined = false;
-  int fd = ::open(file.name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd >= 0) {
-    std::FILE* f = ::fdopen(fd, "w");
-    if (f == nullptr) ::close(fd);
-    return f;
-  }
-  if (errno != EEXIST) return nullptr;
+  struct stat st;
+  if (::stat(file.name, &st) != 0) return errno == ENOENT;
   if (gvmessagebox("Quarne", file.question, 5, 3, 1) != 7) {
     declined = true;
-    return nullptr;
+    return false;
   }
-  // Without waiting for a reader, should a pipe bear the name; only a plain
-  // file is written.
-  fd = ::open(file.name, O_WRONLY | O_TRUNC | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return nullptr;
-  struct stat st;
-  std::FILE* f = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? ::fdopen(fd, "w") : nullptr;
-  if (f == nullptr) ::close(fd);
-  return f;
+  return S_ISREG(st.st_mode);
 }
 
 bool writelines(std::FILE* f, const Columns& c) {
@@ -127,15 +116,17 @@ void writecalcout(bool (&written)[ncalcout]) {
     const Columns c = columns(k);
     if (!c.present) continue;
     bool declined = false;
-    std::FILE* f = opennew(kfiles[k], declined);
-    if (declined) continue;
-    if (f == nullptr) {
-      cannotwrite(kfiles[k]);
+    KeptFile out;
+    if (!maywrite(kfiles[k], declined) || !keptopen(out, kfiles[k].name)) {
+      if (!declined) cannotwrite(kfiles[k]);
       continue;
     }
-    bool ok = writelines(f, c);
-    ok = !std::ferror(f) && ok;
-    ok = std::fclose(f) == 0 && ok;
+    bool ok = writelines(out.f, c);
+    if (ok) {
+      ok = keptclose(out);
+    } else {
+      keptdrop(out);
+    }
     if (ok) {
       written[k] = true;
     } else {

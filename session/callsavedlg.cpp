@@ -85,13 +85,23 @@ void callsavedlg() {
     return;
   }
   print.isoln = print.isoln + 1;
+  const long mark = depmark();
   const bool copied = copyrecords(tmp, print.isoln);
   const bool readok = !std::ferror(tmp);
   std::fclose(tmp);
+  if (!copied) {
+    // Records half-written into quarne.dep would be read as a run: they are
+    // taken back, and the run keeps no index.
+    deprollback(mark);
+    print.isoln = print.isoln - 1;
+    infobox("The solutions could not be saved: quarne.dep cannot be written; "
+            "it keeps the runs saved before.");
+    return;
+  }
   const bool logged = logrun(print.isoln);
   if (!readok) {
     infobox("quarne.tmp could not be read to its end; the records before the fault were saved.");
-  } else if (!copied || !logged) {
+  } else if (!logged) {
     infobox("The solutions could not be saved: quarne.dep or quarne.log cannot be written.");
   }
 }

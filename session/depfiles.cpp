@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+#include "depth/deplog.h"
+
 namespace {
 
 std::FILE* depfile = nullptr;
@@ -40,6 +42,7 @@ bool opendepfiles() {
     if (logfile == nullptr) ::close(fd);
   }
   logfresh = logfile != nullptr;
+  depth::depthlog = logfile != nullptr ? logwrite : nullptr;
   bool ok = depfile != nullptr && logfile != nullptr;
   if (depfile != nullptr && !put(depfile, header(), nullptr, 0)) ok = false;
   return ok;
@@ -63,9 +66,24 @@ bool logwrite(const fortran::Format& fmt, const fortran::FortranArg* args, int n
   return put(logfile, fmt, args, nargs);
 }
 
+long depmark() {
+  if (depfile == nullptr || std::fflush(depfile) != 0) return -1;
+  return std::ftell(depfile);
+}
+
+bool deprollback(long mark) {
+  if (depfile == nullptr || mark < 0) return false;
+  std::clearerr(depfile);
+  // What a failed write left in the buffer is dropped with the records.
+  std::fflush(depfile);
+  std::clearerr(depfile);
+  return ::ftruncate(::fileno(depfile), mark) == 0 && std::fseek(depfile, mark, SEEK_SET) == 0;
+}
+
 void closedepfiles() {
   if (depfile != nullptr) std::fclose(depfile);
   if (logfile != nullptr) std::fclose(logfile);
   depfile = logfile = nullptr;
   logfresh = false;
+  depth::depthlog = nullptr;
 }

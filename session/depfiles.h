@@ -19,5 +19,11 @@ bool logopen();
 bool depwrite(const fortran::Format& fmt, const fortran::FortranArg* args, int nargs);
 bool logwrite(const fortran::Format& fmt, const fortran::FortranArg* args, int nargs);
 
+// The length of quarne.dep, and its return to such a length: a Save that
+// fails part-way takes back the records it had written (false when it could
+// not).
+long depmark();
+bool deprollback(long mark);
+
 // Closes both (on exit); harmless when they are not open.
 void closedepfiles();

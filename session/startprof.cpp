@@ -5,9 +5,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "workspace/field.h"
+#include "dialog/dialog.h"
 #include "session/rdprof.h"
-#include "session/startmsg.h"
+#include "workspace/field.h"
+#include "workspace/profiles.h"
 #include "workspace/workspace.h"
 
 namespace {
@@ -56,30 +57,55 @@ bool readone(const char (&field)[56], const char* kind, const proftarget& to, pr
 
 }  // namespace
 
-bool readmagfile(const char (&name)[56]) {
+namespace {
+
+// The count and the flag of an observed profile, which the profile table
+// hands out as values.
+int& samplecount(int code) { return code == kmag ? magdata.n : grvdata.ng; }
+int& readflag(int code) { return code == kmag ? switch_.imag : switch_.igrv; }
+
+// Reads the observed profile of code from the file; its altitude range goes
+// to zmin ... zmax.
+bool readprofile(int code, const char (&name)[56], float& zmin, float& zmax) {
+  Profile p = profileof(code);
   profinfo info;
-  proftarget to{magdata.x, magdata.z, magdata.a, coords.dm, coords.xm, coords.ym};
-  if (!readone(name, "magnetic", to, info)) return false;
-  magdata.n = info.count;
-  magdata.amin = info.amin;
-  magdata.amax = info.amax;
-  pscale.zmin = info.zmin;
-  pscale.zmax = info.zmax;
-  switch_.imag = info.flag;
+  proftarget to{p.x, p.z, p.a, p.dm, p.xm, p.ym};
+  if (!readone(name, code == kmag ? "magnetic" : "gravity", to, info)) return false;
+  samplecount(code) = info.count;
+  *p.lo = info.amin;
+  *p.hi = info.amax;
+  zmin = info.zmin;
+  zmax = info.zmax;
+  readflag(code) = info.flag;
   return true;
 }
 
+// A flat dummy profile of nobs samples at altitude alt.
+void dummy(int code, float startx, float delx, int nobs, float alt) {
+  Profile p = profileof(code);
+  readflag(code) = 1;
+  samplecount(code) = nobs;
+  for (int i = 1; i <= nobs; ++i) {
+    float x = static_cast<float>(i - 1) * delx + startx;
+    p.x(i) = x;
+    p.a(i) = 0.0f;
+    p.z(i) = alt;
+    p.xm(i) = x;
+    p.ym(i) = 0.0f;
+    p.dm(i) = x;
+  }
+  *p.lo = -10.0f;
+  *p.hi = 10.0f;
+}
+
+}  // namespace
+
+bool readmagfile(const char (&name)[56]) {
+  return readprofile(kmag, name, pscale.zmin, pscale.zmax);
+}
+
 bool readgrvfile(const char (&name)[56], gzrange& gz) {
-  profinfo info;
-  proftarget to{grvdata.gx, grvdata.gz, grvdata.g, coords.dg, coords.xg, coords.yg};
-  if (!readone(name, "gravity", to, info)) return false;
-  grvdata.ng = info.count;
-  grvdata.gmin = info.amin;
-  grvdata.gmax = info.amax;
-  gz.gzmin = info.zmin;
-  gz.gzmax = info.zmax;
-  switch_.igrv = info.flag;
-  return true;
+  return readprofile(kgrav, name, gz.gzmin, gz.gzmax);
 }
 
 bool dummyprofiles(float startx, float delx, int nobs, float magalt, float grvalt, char mode,
@@ -110,36 +136,19 @@ bool dummyprofiles(float startx, float delx, int nobs, float magalt, float grval
   pscale.zmin = magalt;
   gz.gzmin = grvalt;
   if (mag) {
-    switch_.imag = 1;
-    magdata.n = nobs;
-    for (int i = 1; i <= nobs; ++i) {
-      float x = static_cast<float>(i - 1) * delx + startx;
-      magdata.x(i) = x;
-      magdata.a(i) = 0.0f;
-      magdata.z(i) = magalt;
-      coords.xm(i) = x;
-      coords.ym(i) = 0.0f;
-      coords.dm(i) = x;
-    }
-    magdata.amin = -10.0f;
-    magdata.amax = 10.0f;
+    dummy(kmag, startx, delx, nobs, magalt);
     pscale.zmax = pscale.zmin;
   }
   if (grv) {
-    switch_.igrv = 1;
-    grvdata.ng = nobs;
-    for (int i = 1; i <= nobs; ++i) {
-      float x = static_cast<float>(i - 1) * delx + startx;
-      grvdata.gx(i) = x;
-      grvdata.g(i) = 0.0f;
-      grvdata.gz(i) = grvalt;
-      coords.xg(i) = x;
-      coords.yg(i) = 0.0f;
-      coords.dg(i) = x;
-    }
-    grvdata.gmin = -10.0f;
-    grvdata.gmax = 10.0f;
+    dummy(kgrav, startx, delx, nobs, grvalt);
     gz.gzmax = gz.gzmin;
   }
   return true;
+}
+
+void startmsg(const char* message, const char* name) {
+  char text[512];
+  std::snprintf(text, sizeof text, message, name);
+  // An information box (box type 2, icon 2) with OK as its default.
+  infobox(text);
 }

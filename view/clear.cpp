@@ -1,12 +1,12 @@
 // Clear: the picture drawn again at the current ranges, which drops the
 // temporary linework; ClrProf forgets the derived profiles first.
+#include "plot/pen.h"
 #include "view/operations.h"
 #include "view/redraw.h"
 #include "view/view.h"
 #include "workspace/workspace.h"
 
 namespace {
-constexpr int kmodelpen = 500;  // DeepPink
 }
 
 void clear() {

@@ -2,23 +2,16 @@
 // model window with the altitudes, then the model and the overlays.
 #include "view/redraw.h"
 
-#include <cstdio>
-
 #include "model/plotmod.h"
 #include "plot/display.h"
 #include "plot/page.h"
+#include "plot/pen.h"
 #include "view/overlay.h"
 #include "workspace/workspace.h"
 
 namespace {
 
-// Pens of the redraw.
-constexpr int kmagpen = 400;    // DarkOrange1: magnetic profile and altitude
-constexpr int kgrvpen = 300;    // DeepSkyBlue: gravity profile and altitude
-constexpr int krtppen = 500;    // DeepPink: reduced to pole
-constexpr int kpmagpen = 600;   // orange: pseudomagnetic
-constexpr int kpgrvpen = 100;   // purple: pseudogravity
-constexpr int kcontpen = 200;   // green: continued profile and altitude
+// The symbol at every observed sample.
 constexpr int kdiamond = 2;     // symbol at every observed sample
 
 // A sample count as the arrays can hold it.
@@ -101,30 +94,6 @@ void openmodel() {
   plotmod();
 }
 
-// A blank-padded field that does not start with a blank (or a NUL) names a
-// file; the name is the field without its trailing blanks.
-bool filename(const char (&field)[80], char (&name)[81]) {
-  if (field[0] == ' ' || field[0] == '\0') return false;
-  int len = 0;
-  for (int i = 0; i < 80 && field[i] != '\0'; ++i)
-    if (field[i] != ' ') len = i + 1;
-  for (int i = 0; i < len; ++i) name[i] = field[i];
-  name[len] = '\0';
-  return true;
-}
-
-// Draws the overlay of one file; false when the file is named and cannot be
-// opened, which ends the redraw.
-bool overlay(const char (&field)[80], void (*draw)(std::FILE*)) {
-  char name[81];
-  if (!filename(field, name)) return true;
-  std::FILE* unit = std::fopen(name, "r");
-  if (unit == nullptr) return false;
-  draw(unit);
-  std::fclose(unit);
-  return true;
-}
-
 }  // namespace
 
 void redraw() {
@@ -133,6 +102,7 @@ void redraw() {
   derived();
   section();
   openmodel();
-  if (!overlay(switch_.gfile, plotgeo)) return;
-  overlay(switch_.sfile, plotsect);
+  // A file that cannot be opened is left out silently here; the Geology
+  // dialog reported it when it was named.
+  drawoverlays();
 }

@@ -3,6 +3,7 @@
 #include "view/operations.h"
 #include "view/redraw.h"
 #include "view/view.h"
+#include "workspace/profiles.h"
 #include "workspace/workspace.h"
 
 void reset() {
@@ -10,30 +11,25 @@ void reset() {
   pscale.xmax = save.xmaxsav;
   pscale.zmin = save.zminsav;
   pscale.zmax = save.zmaxsav;
-  magdata.amin = save.aminsav;
-  magdata.amax = save.amaxsav;
-  grvdata.gmin = save.gminsav;
-  grvdata.gmax = save.gmaxsav;
-  pmagdata.pmmin = pmagdata.pmminsav;
-  pmagdata.pmmax = pmagdata.pmmaxsav;
-  rmagdata.rmin = rmagdata.rminsav;
-  rmagdata.rmax = rmagdata.rmaxsav;
-  pgrvdata.pgmin = pgrvdata.pgminsav;
-  pgrvdata.pgmax = pgrvdata.pgmaxsav;
-  contdata.comin = contdata.cominsav;
-  contdata.comax = contdata.comaxsav;
+  for (int code = kmag; code <= kupcont; ++code) {
+    Profile p = profileof(code);
+    *p.lo = *p.losav;
+    *p.hi = *p.hisav;
+  }
   redraw();
 }
 
 void callresetdlg() { reset(); }
 
+// The derived profiles keep their own start ranges when they are computed.
 void saveview() {
   save.xminsav = pscale.xmin;
   save.xmaxsav = pscale.xmax;
   save.zminsav = pscale.zmin;
   save.zmaxsav = pscale.zmax;
-  save.aminsav = magdata.amin;
-  save.amaxsav = magdata.amax;
-  save.gminsav = grvdata.gmin;
-  save.gmaxsav = grvdata.gmax;
+  for (int code : {kmag, kgrav}) {
+    Profile p = profileof(code);
+    *p.losav = *p.lo;
+    *p.hisav = *p.hi;
+  }
 }

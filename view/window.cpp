@@ -8,6 +8,7 @@
 #include "view/operations.h"
 #include "view/redraw.h"
 #include "view/view.h"
+#include "workspace/profiles.h"
 #include "workspace/workspace.h"
 
 namespace {
@@ -46,56 +47,40 @@ int samples(int n) { return n < 0 ? 0 : (n > maxpts ? maxpts : n); }
 // Calls each(i) for the samples, in order, whose position lies inside the
 // view xmin ... xmax; the walk stops at the first sample beyond xmax.
 template <class Widen>
-void walk(const FArray<float, maxpts>& x, int n, Widen each) {
-  for (int i = 1; i <= samples(n); ++i) {
-    if (x(i) < pscale.xmin) continue;
-    if (x(i) > pscale.xmax) break;
+void walk(const Profile& p, Widen each) {
+  for (int i = 1; i <= samples(p.n); ++i) {
+    if (p.x(i) < pscale.xmin) continue;
+    if (p.x(i) > pscale.xmax) break;
     each(i);
   }
 }
 
-void gravityranges() {
-  grvdata_t& g = grvdata;
-  pmagdata_t& p = pmagdata;
-  contdata_t& c = contdata;
-  empty(g.gmin, g.gmax);
-  empty(p.pmmin, p.pmmax);
-  bool pm = switch_.ipmag == 1;
-  bool co = switch_.icont > 0 && c.nco == g.ng;
-  walk(g.gx, g.ng, [&](int i) {
-    widen(g.g(i), g.gmin, g.gmax);
-    if (pm) widen(p.pm(i), p.pmmin, p.pmmax);
-    if (co) widen(c.co(i), c.comin, c.comax);
-  });
-  if (g.gmin >= g.gmax) {
-    fixed(g.gmin, g.gmax);
-    fixed(p.pmmin, p.pmmax);
-    fixed(c.comin, c.comax);
+// The ranges of the profiles drawn on the positions of an observed profile:
+// its own, those of the derived profiles on the same positions, and the
+// continued profile's when it has as many samples. A flat observed range
+// gives them all -10 ... 10.
+void ranges(int observed) {
+  const Profile base = profileof(observed);
+  Profile kin[3];
+  int nkin = 0;
+  for (int code : {krtp, kpsdomag, kpsdogrv}) {
+    Profile p = profileof(code);
+    if (p.magpositions == base.magpositions) kin[nkin++] = p;
   }
-}
-
-void magneticranges() {
-  magdata_t& m = magdata;
-  rmagdata_t& r = rmagdata;
-  pgrvdata_t& p = pgrvdata;
-  contdata_t& c = contdata;
-  empty(m.amin, m.amax);
-  empty(r.rmin, r.rmax);
-  empty(p.pgmin, p.pgmax);
-  bool rtp = switch_.irmag == 1;
-  bool pg = switch_.ipgrv == 1;
-  bool co = switch_.icont > 0 && c.nco == m.n;
-  walk(m.x, m.n, [&](int i) {
-    widen(m.a(i), m.amin, m.amax);
-    if (rtp) widen(r.ra(i), r.rmin, r.rmax);
-    if (pg) widen(p.pg(i), p.pgmin, p.pgmax);
-    if (co) widen(c.co(i), c.comin, c.comax);
+  const Profile co = profileof(kupcont);
+  const bool withco = co.shown() && co.n == base.n;
+  empty(*base.lo, *base.hi);
+  for (int k = 0; k < nkin; ++k) empty(*kin[k].lo, *kin[k].hi);
+  walk(base, [&](int i) {
+    widen(base.a(i), *base.lo, *base.hi);
+    for (int k = 0; k < nkin; ++k)
+      if (kin[k].shown()) widen(kin[k].a(i), *kin[k].lo, *kin[k].hi);
+    if (withco) widen(co.a(i), *co.lo, *co.hi);
   });
-  if (m.amin >= m.amax) {
-    fixed(m.amin, m.amax);
-    fixed(r.rmin, r.rmax);
-    fixed(p.pgmin, p.pgmax);
-    fixed(c.comin, c.comax);
+  if (*base.lo >= *base.hi) {
+    fixed(*base.lo, *base.hi);
+    for (int k = 0; k < nkin; ++k) fixed(*kin[k].lo, *kin[k].hi);
+    fixed(*co.lo, *co.hi);
   }
 }
 
@@ -117,12 +102,12 @@ void window(int ixmin, int ixmax, int izmin, int izmax) {
   pscale.zmax = zmax;
 
   empty(contdata.comin, contdata.comax);
-  if (switch_.igrv > 0) gravityranges();
-  if (switch_.imag > 0) magneticranges();
-  if (switch_.ipmag == 1) settle(pmagdata.pmmin, pmagdata.pmmax);
-  if (switch_.irmag == 1) settle(rmagdata.rmin, rmagdata.rmax);
-  if (switch_.ipgrv == 1) settle(pgrvdata.pgmin, pgrvdata.pgmax);
-  if (switch_.icont > 0) settle(contdata.comin, contdata.comax);
+  if (switch_.igrv > 0) ranges(kgrav);
+  if (switch_.imag > 0) ranges(kmag);
+  for (int code : {kpsdomag, krtp, kpsdogrv, kupcont}) {
+    Profile p = profileof(code);
+    if (p.shown()) settle(*p.lo, *p.hi);
+  }
   redraw();
 }
 

@@ -10,11 +10,21 @@ struct Kind {
   int sheetpen;
   const char* tag;
   const char* name;
+  float *lo, *hi, *losav, *hisav;
 };
-constexpr Kind kinds[6] = {
-    {400, "     mag", "observed magnetics"}, {300, "    grav", "observed gravity"},
-    {500, "  rtpmag", "RTP magnetics"},      {600, " psdomag", "pseudomagnetics"},
-    {100, " psdogrv", "pseudogravity"},      {200, "  upcont", "continued field"},
+const Kind kinds[6] = {
+    {400, "     mag", "observed magnetics", &magdata.amin, &magdata.amax, &save.aminsav,
+     &save.amaxsav},
+    {300, "    grav", "observed gravity", &grvdata.gmin, &grvdata.gmax, &save.gminsav,
+     &save.gmaxsav},
+    {500, "  rtpmag", "RTP magnetics", &rmagdata.rmin, &rmagdata.rmax, &rmagdata.rminsav,
+     &rmagdata.rmaxsav},
+    {600, " psdomag", "pseudomagnetics", &pmagdata.pmmin, &pmagdata.pmmax, &pmagdata.pmminsav,
+     &pmagdata.pmmaxsav},
+    {100, " psdogrv", "pseudogravity", &pgrvdata.pgmin, &pgrvdata.pgmax, &pgrvdata.pgminsav,
+     &pgrvdata.pgmaxsav},
+    {200, "  upcont", "continued field", &contdata.comin, &contdata.comax, &contdata.cominsav,
+     &contdata.comaxsav},
 };
 
 View1<float> all(FArray<float, maxpts>& v) { return View1<float>(v); }
@@ -49,6 +59,10 @@ bool profileof(int code, Profile& p) {
   p.contactpen = k.sheetpen + 800;
   p.tag = k.tag;
   p.name = k.name;
+  p.lo = k.lo;
+  p.hi = k.hi;
+  p.losav = k.losav;
+  p.hisav = k.hisav;
   p.zup = 0.0f;
   p.gravitytype = false;
   switch (code) {
@@ -108,3 +122,8 @@ bool profileof(int code, Profile& p) {
   return true;
 }
 
+Profile profileof(int code) {
+  Profile p;
+  if (!profileof(code, p)) profileof(kmag, p);
+  return p;
+}

@@ -10,6 +10,13 @@
 constexpr float gravity_marker = 1.0e38f;     // a gravity-type field
 constexpr float derivative_marker = 100.0f;   // the horizontal derivative of one
 
+// The notices of an operation that needs an evenly sampled profile.
+namespace resample {
+constexpr const char* profile = "Resample the profile first using spline.";
+constexpr const char* magnetic = "Resample the magnetic profile first using spline.";
+constexpr const char* gravity = "Resample the gravity profile first using spline.";
+}  // namespace resample
+
 // Profile selection codes.
 enum ProfileCode { kmag = 1, kgrav = 2, krtp = 3, kpsdomag = 4, kpsdogrv = 5, kupcont = 6 };
 
@@ -31,10 +38,22 @@ struct Profile {
   bool magpositions = false;  // on the magnetic (else the gravity) positions
   bool gravitytype = false;   // a gravity-type field (codes 2, 5; 6 by its marker)
   float zup = 0;            // code 6: how far above the observation level it lies
+  // The value range the profile window shows, and the one Reset returns to.
+  float* lo = nullptr;
+  float* hi = nullptr;
+  float* losav = nullptr;
+  float* hisav = nullptr;
+  // Shown: observed profiles when read (flag > 0), derived ones once
+  // computed (flag 1), the continued one while its flag names its source.
+  bool shown() const { return code <= kgrav || code == kupcont ? flag > 0 : flag == 1; }
 };
 
 // The profile of selection code `code` as the workspace holds it now; false
 // for a code outside 1 ... 6. Field directions and counts are read at the
 // call, so a method that runs a dialog first asks again afterwards.
 bool profileof(int code, Profile& p);
+
+// The same, for code 1 ... 6 only (an impossible code is fatal to no one:
+// it gives the magnetic profile's row).
+Profile profileof(int code);
 

@@ -17,6 +17,8 @@
 
 #include "depth/record.h"
 #include "host/bridge.h"
+#include "tests/support/interp.h"
+#include "tests/support/tempdir.h"
 #include "host/et.h"
 #include "plot/pltsys.h"
 #include "workspace/workspace.h"
@@ -36,11 +38,7 @@ class DepthRun : public ::testing::Test {
  protected:
   void SetUp() override {
     wsreset();
-    Tcl_FindExecutable(nullptr);
-    interp = Tcl_CreateInterp();
-    ASSERT_EQ(Tcl_Init(interp), TCL_OK) << Tcl_GetStringResult(interp);
-    Tcl_CreateCommand(interp, "GvResults", ET_COMMAND_GvResults, nullptr, nullptr);
-    Et_Interp = interp;
+    interp = testsupport::bridgeinterp();
     eval("proc .f.c {args} {lappend ::items $args}");
     eval("set ::items {}; set ::boxes {}");
     eval("proc tk_dialog {w title text args} {lappend ::boxes $text; return 0}");
@@ -50,22 +48,9 @@ class DepthRun : public ::testing::Test {
     pltsys2.yscain = 1.0f;
     pltsys2.xoffin = 0.0f;
     pltsys2.yoffin = 0.0f;
-    char tmpl[] = "/tmp/quarne-depth-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir = tmpl;
-    char cwd[4096];
-    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-    olddir = cwd;
-    ASSERT_EQ(chdir(dir.c_str()), 0);
   }
 
-  void TearDown() override {
-    Et_Interp = nullptr;
-    Tcl_DeleteInterp(interp);
-    if (chdir(olddir.c_str()) != 0) ADD_FAILURE() << "cannot return to " << olddir;
-    std::string cmd = "rm -rf '" + dir + "'";
-    if (std::system(cmd.c_str()) != 0) ADD_FAILURE() << "cannot remove " << dir;
-  }
+  void TearDown() override { testsupport::dropinterp(interp); }
 
   std::string eval(const std::string& script) {
     int code = Tcl_Eval(interp, script.c_str());
@@ -192,5 +177,5 @@ class DepthRun : public ::testing::Test {
   }
 
   Tcl_Interp* interp = nullptr;
-  std::string dir, olddir;
+  InTempDir workdir;  // the working directory of the test
 };

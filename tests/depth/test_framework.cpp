@@ -7,13 +7,9 @@
 #include <string>
 
 #include "depth/draw.h"
-#include "depth/fold.h"
+#include "depth/conventions.h"
 #include "depth/level.h"
-#include "depth/mapcoords.h"
 #include "depth/persist.h"
-#include "depth/select.h"
-#include "depth/strings.h"
-#include "depth/tags.h"
 #include "depth_fixture.h"
 #include "workspace/profiles.h"
 
@@ -139,7 +135,7 @@ TEST_F(Framework, DescriptionLines) {
   ASSERT_TRUE(profileof(3, p));
   static const fortran::Format msw(
       "('  window  = ',I3,'  radius = ',F5.1,'%   minimum# = ',I3,'  #sources = ',I3)");
-  depth::depthstrings(depth::methodname::msw, p, msw, 43, 5.0f, 2, 10);
+  depth::depthstrings(depth::method::msw, p, msw, 43, 5.0f, 2, 10);
   auto padded = [](const std::string& s) { return s + std::string(100 - s.size(), ' '); };
   EXPECT_EQ(std::string(print.string1, 100), padded("  multi-source werner depths - RTP magnetics"));
   EXPECT_EQ(std::string(print.string2, 100),
@@ -147,7 +143,7 @@ TEST_F(Framework, DescriptionLines) {
   static const fortran::Format auto_(
       "('  min,max window =',2I5,': primary,secondary converge =',2F10.3,': subsample =',I5)");
   ASSERT_TRUE(profileof(6, p));
-  depth::depthstrings(depth::methodname::autocor, p, auto_, 7, 29, 0.5f, 0.25f, 1);
+  depth::depthstrings(depth::method::autocor, p, auto_, 7, 29, 0.5f, 0.25f, 1);
   EXPECT_EQ(std::string(print.string1, 100), padded("  autocorrelation depths - continued field"));
   EXPECT_EQ(std::string(print.string2, 100),
             padded("  min,max window =    7   29: primary,secondary converge =     0.500     "

@@ -10,20 +10,14 @@
 
 #include "host/bridge.h"
 #include "host/et.h"
+#include "tests/support/interp.h"
 
 class DialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Tcl_FindExecutable(nullptr);
-    interp = Tcl_CreateInterp();
-    ASSERT_EQ(Tcl_Init(interp), TCL_OK) << Tcl_GetStringResult(interp);
-    registerGvResults(interp);
-    Et_Interp = interp;
+    interp = testsupport::bridgeinterp();
   }
-  void TearDown() override {
-    Et_Interp = nullptr;
-    Tcl_DeleteInterp(interp);
-  }
+  void TearDown() override { testsupport::dropinterp(interp); }
 
   // Tk in this interpreter (a display is needed: the tests run under Xvfb).
   void withTk() {
@@ -36,10 +30,6 @@ class DialogTest : public ::testing::Test {
     int code = Tcl_Eval(interp, script.c_str());
     EXPECT_EQ(code, TCL_OK) << script << "\n" << Tcl_GetStringResult(interp);
     return Tcl_GetStringResult(interp);
-  }
-
-  static void registerGvResults(Tcl_Interp* interp) {
-    Tcl_CreateCommand(interp, "GvResults", ET_COMMAND_GvResults, nullptr, nullptr);
   }
 
   Tcl_Interp* interp = nullptr;

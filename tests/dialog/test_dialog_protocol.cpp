@@ -167,18 +167,19 @@ TEST_F(DialogReadBack, CommandsAsEvaluated) {
 // A preset that the user leaves alone reads back as the same float, the
 // 1.0e38 gravity marker included (six decimals: finer values are rounded).
 TEST_F(DialogReadBack, UntouchedPresetsRoundTrip) {
-  eval("proc pmagparmsdlg {} {set ::gvResult4 1}");
+  eval("proc itgravdlg {} {set ::gvResult8 1}");
   struct Case {
     float in, out;
   } cases[] = {{1.0e38f, 1.0e38f}, {-1.0e38f, -1.0e38f}, {45.5f, 45.5f}, {0.001f, 0.001f},
                {-90, -90},         {1.0e-7f, 0.0f},     {0.1234567f, 0.123457f}};
   for (const Case& c : cases) {
-    float inc = c.in, dec = c.in, az = c.in;
-    int iret = 0;
-    gvpmagparmsdlg(inc, dec, az, iret);
-    EXPECT_EQ(inc, c.out) << c.in;
-    EXPECT_EQ(dec, c.out) << c.in;
-    EXPECT_EQ(az, c.out) << c.in;
+    float rho = c.in, dz1 = c.in, cnst = c.in, eps = 0;
+    int maxit = 0, kk = 0, iret = 0;
+    char type = 'b';
+    gvitgravdlg(maxit, eps, rho, dz1, type, cnst, kk, iret);
+    EXPECT_EQ(rho, c.out) << c.in;
+    EXPECT_EQ(dz1, c.out) << c.in;
+    EXPECT_EQ(cnst, c.out) << c.in;
     EXPECT_EQ(iret, 1);
   }
 }

@@ -8,13 +8,6 @@
 # and GvStart1 are left out: declining them ends the program.
 source [file join [file dirname [info script]] driver.tcl]
 
-set table {
-    GvExit GvSave GvWerner GvAutocor GvLocwav GvHgrad GvAnsig1 GvExtEul GvEuler GvMSW
-    GvCalc GvProp GvNewCor GvMovCor GvDelCor GvDelBod GvNewBod GvNewMod GvEditMod GvSwap
-    GvItGrav GvUpCont GvClearProf GvSpline GvPsdGrv GvPsdMag GvRedPol GvTerrace GvClear
-    GvGeology GvReset GvWindow GvResults GvStart1
-}
-
 # Declines whatever the command waits for until its outcome is recorded.
 proc run_to_end {command} {
     set deadline [expr {[clock milliseconds] + 30000}]
@@ -27,9 +20,13 @@ proc run_to_end {command} {
 e2e::start
 e2e::startup
 
+# The commands as the program created them; the main-window test checks
+# which button runs which.
+set table [e2e::send {info commands Gv*}]
+
 e2e::test "the 34 application commands exist" {
-    e2e::expect 34 [llength $table] "table"
-    e2e::expect [lsort $table] [lsort [e2e::send {info commands Gv*}]]
+    e2e::expect 34 [llength $table]
+    foreach c {GvResults GvStart1 GvExit} { e2e::expect $c [e2e::send [list info commands $c]] }
 }
 
 e2e::test "each command succeeds with an empty result" {

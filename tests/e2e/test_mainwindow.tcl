@@ -5,11 +5,13 @@
 source [file join [file dirname [info script]] driver.tcl]
 
 # Every menu frame with its buttons in packing order: widget, label, text
-# colour ({} for the default) and command.
+# colour ({} for the default) and what pressing it does: the application
+# command it runs, the menu frame it shows, or (selection menu) the profile
+# code and answer it gives.
 set menus {
     .f.bf1 {
-        b101 Profile {} {pack forget .f.bf1; pack .f.bf2 -side left -fill both}
-        b102 Model   {} {pack forget .f.bf1; pack .f.bf3 -side left -fill both}
+        b101 Profile {} {menu .f.bf2}
+        b102 Model   {} {menu .f.bf3}
         b103 Window  {} GvWindow
         b104 Reset   {} GvReset
         b105 Geology {} GvGeology
@@ -24,16 +26,16 @@ set menus {
         b205 Spline  {}       GvSpline
         b206 ClrProf {}       GvClearProf
         b207 Clear   {}       GvClear
-        b208 Return  {}       {pack forget .f.bf2; pack .f.bf1 -side left -fill y}
+        b208 Return  {}       {menu .f.bf1}
     }
     .f.bf3 {
-        b301 Depth   {}    {pack forget .f.bf3; pack .f.bf4 -side left -fill y}
-        b302 EditMod {}    {pack forget .f.bf3; pack .f.bf5 -side left -fill y}
+        b301 Depth   {}    {menu .f.bf4}
+        b302 EditMod {}    {menu .f.bf5}
         b303 Upcont  green GvUpCont
         b304 Itgrav  {}    GvItGrav
         b305 Swap    {}    GvSwap
         b306 Clear   {}    GvClear
-        b307 Return  {}    {pack forget .f.bf3; pack .f.bf1 -side left -fill y}
+        b307 Return  {}    {menu .f.bf1}
     }
     .f.bf4 {
         b401 MSW     {} GvMSW
@@ -46,7 +48,7 @@ set menus {
         b407 Werner  {} GvWerner
         b408 Save    {} GvSave
         b409 Clear   {} GvClear
-        b410 Return  {} {pack forget .f.bf4; pack .f.bf3 -side left -fill y}
+        b410 Return  {} {menu .f.bf3}
     }
     .f.bf5 {
         b501 {New Mod} {} GvNewMod
@@ -58,16 +60,16 @@ set menus {
         b507 {Mov Cor} {} GvMovCor
         b508 Prop      {} GvProp
         b509 Calc      {} GvCalc
-        b510 Return    {} {pack forget .f.bf5; pack .f.bf3 -side left -fill y}
+        b510 Return    {} {menu .f.bf3}
     }
     .f.bf6 {
-        b601 Mag     DarkOrange1 {set gvResult1 1; set gvResult2 1}
-        b602 Grav    DeepSkyBlue {set gvResult1 2; set gvResult2 1}
-        b603 RedPol  DeepPink    {set gvResult1 3; set gvResult2 1}
-        b604 PsdoMag orange      {set gvResult1 4; set gvResult2 1}
-        b605 PsdoGrv purple      {set gvResult1 5; set gvResult2 1}
-        b606 Upcont  green       {set gvResult1 6; set gvResult2 1}
-        b607 None    {}          {set gvResult1 0; set gvResult2 0}
+        b601 Mag     DarkOrange1 {select 1 1}
+        b602 Grav    DeepSkyBlue {select 2 1}
+        b603 RedPol  DeepPink    {select 3 1}
+        b604 PsdoMag orange      {select 4 1}
+        b605 PsdoGrv purple      {select 5 1}
+        b606 Upcont  green       {select 6 1}
+        b607 None    {}          {select 0 0}
     }
 }
 
@@ -104,18 +106,18 @@ e2e::test "the canvas and the opening menu stand side by side" {
     e2e::expect {Menu 0} [e2e::send {list [winfo class .f.c.popmenu] [.f.c.popmenu cget -tearoff]}]
 }
 
-e2e::test "every menu holds its buttons with labels, colours and commands" {
+e2e::test "every menu holds its buttons with labels and colours" {
     foreach {frame buttons} $::menus {
         set names {}
-        foreach {name label colour command} $buttons {
+        foreach {name label colour effect} $buttons {
             lappend names $frame.$name
             set b $frame.$name
             set got [e2e::send [list apply {{b} {
                 list [winfo class $b] [$b cget -text] [$b cget -width] [$b cget -font] \
-                    [$b cget -command] [$b cget -foreground] [lindex [$b configure -foreground] 3]
+                    [$b cget -foreground] [lindex [$b configure -foreground] 3]
             }} $b]]
-            lassign $got class text width font cmd fg defaultFg
-            e2e::expect [list Button $label 9 system $command] [list $class $text $width $font $cmd] $b
+            lassign $got class text width font fg defaultFg
+            e2e::expect [list Button $label 9 system] [list $class $text $width $font] $b
             if {$colour eq ""} {
                 e2e::expect $defaultFg $fg "default text colour of $b"
             } else {
@@ -123,21 +125,70 @@ e2e::test "every menu holds its buttons with labels, colours and commands" {
             }
             set p [packing $b]
             e2e::expect {top both 1} [list [dict get $p -side] [dict get $p -fill] [dict get $p -expand]] "packing of $b"
-            if {[string match Gv* $command]} {
-                e2e::expect $command [e2e::send [list info commands $command]] "command of $b exists"
-            }
         }
         e2e::expect $names [e2e::send [list pack slaves $frame]] "buttons of $frame in order"
     }
 }
 
-e2e::test "the canvas popup menu has Help, Print to print.ps and Exit" {
-    e2e::expect {2 command command command Help {Print to print.ps} Exit display_help GvExit} \
+e2e::test "pressing each button runs its command or shows its menu" {
+    # Every application command is replaced by a recorder for the presses, so
+    # that nothing runs; the frame shown and the selection answer are read
+    # after each press.
+    e2e::send {
+        set ::ran {}
+        foreach c [info commands Gv*] {
+            if {$c eq "GvResults"} continue
+            rename $c ::saved_$c
+            proc $c args "lappend ::ran $c"
+        }
+    }
+    foreach {frame buttons} $::menus {
+        foreach {name label colour effect} $buttons {
+            set b $frame.$name
+            # Pressed where a user sees it: its frame beside the canvas.
+            e2e::send [list apply {{f} {
+                pack forget {*}[pack slaves .f]
+                pack .f.c -side left -fill y
+                pack $f -side left -fill y
+                set ::ran {}; set ::gvResult1 -; set ::gvResult2 -
+            }} $frame]
+            e2e::send [list $b invoke]
+            lassign $effect kind a1 a2
+            switch -- $kind {
+                menu {
+                    e2e::expect {} [e2e::send {set ::ran}] "$b runs no command"
+                    e2e::expect [list .f.c $a1] [e2e::send {pack slaves .f}] "menu after $b"
+                }
+                select {
+                    e2e::expect {} [e2e::send {set ::ran}] "$b runs no command"
+                    e2e::expect [list $a1 $a2] [e2e::send {list $::gvResult1 $::gvResult2}] "answer of $b"
+                }
+                default {
+                    e2e::expect $effect [e2e::send {set ::ran}] "command of $b"
+                }
+            }
+        }
+    }
+    e2e::send {
+        foreach c [info commands saved_Gv*] {
+            set name [string range $c 6 end]
+            rename $name {}
+            rename $c $name
+        }
+        pack forget {*}[pack slaves .f]; pack .f.c -side left -fill y; pack .f.bf1 -side left -fill y
+    }
+}
+
+e2e::test "the canvas popup menu has Help, Print to print.ps (and .pdf with Ghostscript) and Exit" {
+    set labels {Help {Print to print.ps}}
+    if {[auto_execok gs] ne ""} { lappend labels {Print to print.pdf} }
+    lappend labels Exit
+    e2e::expect [list [expr {[llength $labels] - 1}] $labels display_help GvExit] \
         [e2e::send {list [.f.c.popmenu index end] \
-            [.f.c.popmenu type 0] [.f.c.popmenu type 1] [.f.c.popmenu type 2] \
-            [.f.c.popmenu entrycget 0 -label] [.f.c.popmenu entrycget 1 -label] \
-            [.f.c.popmenu entrycget 2 -label] [.f.c.popmenu entrycget 0 -command] \
-            [.f.c.popmenu entrycget 2 -command]}]
+            [lmap i [lsearch -all [lrepeat [expr {[.f.c.popmenu index end] + 1}] x] x] {
+                if {[.f.c.popmenu type $i] ne "command"} { string cat type [.f.c.popmenu type $i] } \
+                    else { .f.c.popmenu entrycget $i -label } }] \
+            [.f.c.popmenu entrycget 0 -command] [.f.c.popmenu entrycget end -command]}]
     e2e::click 100 80 3
     e2e::wait_window .f.c.popmenu
     e2e::send {.f.c.popmenu unpost; grab release .f.c.popmenu}

@@ -4,6 +4,7 @@
 // test_format_gfortran.cpp.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <random>
@@ -33,6 +34,21 @@ TEST(Format, RefusesMalformedFormatsWithAMessage) {
     FortranArg one[] = {1.0f};
     EXPECT_EQ(fortran::fortran_write(buf, sizeof buf, f, one, 1), fortran::kFormatBad) << text;
   }
+}
+
+// A format whose repeats multiply out past a million steps is refused as it
+// is parsed, at once; one just under the bound is taken.
+TEST(Format, RepeatsThatMultiplyOutAreRefusedAtParse) {
+  const auto start = std::chrono::steady_clock::now();
+  for (const char* text : {"(9603(9603(TR2))(TR2))", "(100(100(100(100(/)))))",
+                           "(32767(32767(32767(32767(32767(32767(32767(1X))))))))"}) {
+    Format f(text);
+    EXPECT_FALSE(f.ok()) << text;
+    EXPECT_NE(std::strstr(f.error(), "repeats too much"), nullptr) << f.error();
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
+  EXPECT_TRUE(Format("(499(999(1X)),I2)").ok());
+  EXPECT_TRUE(Format("(3G16.6)").ok());
 }
 
 TEST(Format, AcceptsTheRuntimeFormsOfDescriptors) {

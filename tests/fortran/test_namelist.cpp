@@ -44,6 +44,10 @@ TEST(Namelist, ErrorsSayWhatAndWhere) {
       {"$parms hfile=abc.mag /", fortran::kNmlUnknownName, "unknown name 'abc'"},
       {"$parms hfile=.mag /", fortran::kNmlBadValue, "the text for hfile must be in quotes"},
       {"$parms xxx(3)=1. /", fortran::kNmlTooMany, "subscript out of range for xxx (1 to 2)"},
+      // Numbers beyond int: no overflow, an error naming the item.
+      {"$parms xxx(::5555555555)=1. /", fortran::kNmlTooMany, "stride out of range for xxx"},
+      {"$parms xxx(1:2:-5555555555)=1. /", fortran::kNmlTooMany, "stride out of range for xxx"},
+      {"$parms xxx(5555555555)=1. /", fortran::kNmlTooMany, "subscript out of range for xxx"},
       {"$parms vex(1)=1. /", fortran::kNmlSyntax, "vex is not an array"},
       {"$parms vex 1. /", fortran::kNmlSyntax, "'=' expected after vex"},
       {"$parms xxx=0*1. /", fortran::kNmlBadValue, "zero repeat count for xxx"},

@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "host/bridge.h"
+#include "tests/support/interp.h"
+#include "tests/support/tempdir.h"
 #include "host/et.h"
 #include "model/workfiles.h"
 #include "plot/page.h"
@@ -27,16 +29,7 @@ class ModelTest : public ::testing::Test {
  protected:
   void SetUp() override {
     wsreset();
-    char tmpl[] = "/tmp/quarne-model-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir = tmpl;
-    ASSERT_NE(getcwd(oldcwd, sizeof oldcwd), nullptr);
-    ASSERT_EQ(chdir(dir.c_str()), 0);
-
-    Tcl_FindExecutable(nullptr);
-    interp = Tcl_CreateInterp();
-    Tcl_CreateCommand(interp, "GvResults", ET_COMMAND_GvResults, nullptr, nullptr);
-    Et_Interp = interp;
+    interp = testsupport::bridgeinterp();
     eval(R"(
       set ::messages {}
       set ::answers {}
@@ -81,11 +74,7 @@ class ModelTest : public ::testing::Test {
   void TearDown() override {
     corclose();
     bodclose(false);
-    Et_Interp = nullptr;
-    Tcl_DeleteInterp(interp);
-    ASSERT_EQ(chdir(oldcwd), 0);
-    std::string cmd = "rm -rf '" + dir + "'";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    testsupport::dropinterp(interp);
   }
 
   std::string eval(const std::string& script) {
@@ -127,7 +116,6 @@ class ModelTest : public ::testing::Test {
     std::memcpy(model.ifile, name.data(), name.size() < 80 ? name.size() : 80);
   }
 
-  std::string dir;
-  char oldcwd[4096] = {};
+  InTempDir workdir;  // the working directory of the test
   Tcl_Interp* interp = nullptr;
 };

@@ -1,5 +1,8 @@
 // The MORVEL model file: writing, reading, the work files and the backup.
 #include <gtest/gtest.h>
+#include <filesystem>
+#include <csignal>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cmath>
@@ -95,6 +98,30 @@ TEST_F(ModelFile, WriteThenReadGivesTheSameModel) {
   EXPECT_EQ(vertx.loca(2), 10);
   EXPECT_EQ(vertx.loca(3), 21);
   EXPECT_EQ(vertx.ncrn(4), 0);
+}
+
+// A disk that fills part-way through the write (a file-size limit here)
+// leaves the model file as it was, with the message, and no partial copy.
+TEST_F(ModelFile, AFullDiskKeepsTheModelFileOnDisk) {
+  write("lake.mod", "the earlier model\n");
+  setifile("lake.mod");
+  openmodel(sample());
+  struct rlimit before;
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+  void (*oldsig)(int) = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = before;
+  small.rlim_cur = 200;  // bytes: the model takes about 1300
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  writemod();
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, oldsig);
+  EXPECT_EQ(read("lake.mod"), "the earlier model\n");
+  EXPECT_EQ(messages(),
+            Lines{"error writing model file; the model file on disk was left as it was."});
+  int copies = 0;
+  for (const auto& e : std::filesystem::directory_iterator("."))
+    if (e.path().filename().string().rfind("lake.mod.", 0) == 0) ++copies;
+  EXPECT_EQ(copies, 0);
 }
 
 TEST_F(ModelFile, NumberFormsAreThoseOfGfortran) {

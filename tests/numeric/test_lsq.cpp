@@ -176,8 +176,9 @@ TEST(Golub, Errors) {
   using P = std::pair<int, bool>;
   // Dependent columns are found during the triangularisation.
   for (int m : {4, 10, 51, 102})
-    for (auto [p, q] : {std::pair{0, 1}, {0, 3}, {2, 3}, {1, 2}})
+    for (auto pq : {std::pair{0, 1}, {0, 3}, {2, 3}, {1, 2}})
       for (float scale : {1.0f, -3.0f}) {
+        const int p = pq.first, q = pq.second;
         EXPECT_EQ(run(m, 4, m, [&](auto& a, auto&) {
                     for (int i = 0; i < m; ++i) a[i + q * m] = scale * a[i + p * m];
                   }).first, 1) << m << " " << p << " " << q << " " << scale;

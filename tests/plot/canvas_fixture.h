@@ -11,7 +11,7 @@
 
 #include "host/et.h"
 #include "plot/pltsys.h"
-#include "tests/plot/main_canvas.h"
+#include "tests/support/canvas.h"
 #include "workspace/workspace.h"
 
 namespace canvastest {

@@ -5,7 +5,7 @@
 #include "canvas_fixture.h"
 #include "plot/page.h"
 #include "plot/pixel.h"
-#include "plot/vchar.h"
+#include "plot/text.h"
 
 namespace canvastest {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "canvas_fixture.h"
-#include "plot/axis.h"
+#include "plot/axes.h"
 #include "plot/display.h"
 #include "plot/page.h"
 #include "plot/pixel.h"

@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "plot/axisscale.h"
+#include "plot/axes.h"
 #include "plot/pixel.h"
-#include "plot/ticks.h"
 
 namespace {
 

@@ -12,7 +12,8 @@
 
 #include "host/bridge.h"
 #include "host/et.h"
-#include "tempdir.h"
+#include "tests/support/interp.h"
+#include "tests/support/tempdir.h"
 #include "session/depfiles.h"
 #include "workspace/workspace.h"
 
@@ -28,11 +29,7 @@ class SaveExitTest : public ::testing::Test {
  protected:
   void SetUp() override {
     wsreset();
-    Tcl_FindExecutable(nullptr);
-    interp = Tcl_CreateInterp();
-    ASSERT_EQ(Tcl_Init(interp), TCL_OK) << Tcl_GetStringResult(interp);
-    Tcl_CreateCommand(interp, "GvResults", ET_COMMAND_GvResults, nullptr, nullptr);
-    Et_Interp = interp;
+    interp = testsupport::bridgeinterp();
     tcl(R"(
       set ::boxes {}
       set ::answers {}
@@ -48,8 +45,7 @@ class SaveExitTest : public ::testing::Test {
   }
   void TearDown() override {
     closedepfiles();
-    Et_Interp = nullptr;
-    Tcl_DeleteInterp(interp);
+    testsupport::dropinterp(interp);
     wsreset();
   }
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "host/bridge.h"
-#include "tempdir.h"
+#include "tests/support/tempdir.h"
 #include "tests/plot/canvas_fixture.h"
 #include "session/depfiles.h"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "tempdir.h"
+#include "tests/support/tempdir.h"
 #include "session/depfiles.h"
 
 namespace {

@@ -3,7 +3,11 @@
 // as profiles, the overwrite questions), the console report, the closing of
 // quarne.dep and quarne.log and the exit status.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
+#include <filesystem>
 
 #include <cmath>
 #include <string>
@@ -267,6 +271,40 @@ TEST_F(Exit, AFileThatCannotBeWrittenIsReportedAndTheOthersWritten) {
       "pmcalc.out exists, OK to overwrite?", "pmcalc.out cannot be written."};
   EXPECT_EQ(texts(), expected);
   readsback("pgcalc.out", 6, magdata.x, magdata.z, pgrvdata.pg);
+}
+
+// A disk that fills part-way through (here a file-size limit) leaves the
+// earlier file as it was and says so; nothing half-written takes its name.
+TEST_F(Exit, AFullDiskKeepsTheEarlierFile) {
+  profiles();
+  switch_.irmag = 1;
+  const std::string old = "the earlier reduced profile\n";
+  std::FILE* f = std::fopen("rcalc.out", "w");
+  ASSERT_NE(f, nullptr);
+  std::fputs(old.c_str(), f);
+  std::fclose(f);
+  struct rlimit before;
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+  void (*oldsig)(int) = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = before;
+  small.rlim_cur = 100;  // bytes: less than the six lines to be written
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  answers({"Yes", "Yes", "Yes", "OK"});
+  const std::string out = run();
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, oldsig);
+  EXPECT_EQ(out, "\n");
+  const std::vector<std::string> expected = {"Do you really want to exit?",
+                                             "output calculated profiles?",
+                                             "rcalc.out exists, OK to overwrite?",
+                                             "rcalc.out cannot be written."};
+  EXPECT_EQ(texts(), expected);
+  EXPECT_EQ(dir.read("rcalc.out"), old);
+  // No half-written file is left beside it.
+  int others = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+    if (e.path().filename().string().rfind("rcalc.out.", 0) == 0) ++others;
+  EXPECT_EQ(others, 0);
 }
 
 TEST_F(Exit, TheProgramEndsWithStatusZero) {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "tempdir.h"
+#include "tests/support/tempdir.h"
 #include "session/namepd.h"
 #include "workspace/workspace.h"
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "tempdir.h"
+#include "tests/support/tempdir.h"
 #include "session/rdprof.h"
 #include "workspace/workspace.h"
 

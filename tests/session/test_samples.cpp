@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tempdir.h"
+#include "tests/support/tempdir.h"
 #include "session/samples.h"
 
 namespace {

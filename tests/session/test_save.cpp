@@ -1,8 +1,10 @@
 // The Save button: the latest run's records appended to quarne.dep under a
 // running index with every other column as the run wrote it, the log entry
 // of each Save, and the message when no run has written quarne.tmp.
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -83,6 +85,33 @@ TEST_F(Save, TwiceStoresTheRunTwiceUnderTwoIndices) {
       "  window  =  11  dimension =   1.0  tolerance =   5.0  unknowns =   3" + blanks(100 - 69),
   };
   EXPECT_EQ(log, expected);
+}
+
+// A disk that fills part-way through a Save (a file-size limit here): the
+// records it had written are taken back, so quarne.dep holds only the runs
+// saved before, and the run keeps no index.
+TEST_F(Save, AFullDiskTakesBackAHalfWrittenRun) {
+  writerun();
+  callsavedlg();
+  const std::string before = dir.read("quarne.dep");
+  struct rlimit was;
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &was), 0);
+  void (*oldsig)(int) = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = was;
+  small.rlim_cur = before.size() + 200;  // room for one record and a half
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  callsavedlg();
+  ::setrlimit(RLIMIT_FSIZE, &was);
+  std::signal(SIGXFSZ, oldsig);
+  EXPECT_EQ(dir.read("quarne.dep"), before);
+  EXPECT_EQ(print.isoln, 1);
+  ASSERT_EQ(boxes().size(), 1u);
+  EXPECT_NE(boxes()[0].text.find("quarne.dep cannot be written"), std::string::npos)
+      << boxes()[0].text;
+  // The next Save, with room again, stores the run under index 2.
+  callsavedlg();
+  EXPECT_EQ(print.isoln, 2);
+  EXPECT_EQ(lines("quarne.dep").size(), 1u + 2 * 3u);
 }
 
 TEST_F(Save, EveryLineOfTheSolutionFileIsARecord) {

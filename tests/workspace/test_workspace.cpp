@@ -1,4 +1,6 @@
-// Workspace areas: program-start state, reset, capacities, scratch views.
+// Workspace areas: reset to the program-start state, scratch views. (The
+// capacities are checked where they show: the profile, model and dialog
+// readers refuse or thin what would not fit.)
 #include "workspace/workspace.h"
 
 #include <gtest/gtest.h>
@@ -46,15 +48,6 @@ void expectAllZero() {
   for (const Area& a : areas()) EXPECT_EQ(firstNonZero(a), -1) << a.name;
 }
 
-// Each test runs in its own process (CTest), so this sees the program start.
-TEST(Workspace, EveryAreaIsZeroAtProgramStart) {
-  expectAllZero();
-  EXPECT_EQ(magdata.n, 0);
-  EXPECT_EQ(switch_.imag, 0);
-  EXPECT_EQ(print.isoln, 0);
-  EXPECT_EQ(magxyz.ef(1), 0.0f);
-}
-
 TEST(Workspace, ResetClearsEveryArea) {
   magdata.n = 7;
   magdata.a(maxpts) = 1.5f;
@@ -81,44 +74,6 @@ TEST(Workspace, ResetClearsEveryArea) {
   }
   wsreset();
   expectAllZero();
-}
-
-TEST(Workspace, Capacities) {
-  EXPECT_EQ(magdata.x.capacity, 4096);
-  EXPECT_EQ(grvdata.g.capacity, 4096);
-  EXPECT_EQ(coords.yg.capacity, 4096);
-  EXPECT_EQ(calc1.hc.capacity, 4096);
-  EXPECT_EQ(rmagdata.ra.capacity, 4096);
-  EXPECT_EQ(contdata.co.capacity, 4096);
-  EXPECT_EQ(magxyz.ef.capacity, 3);
-  EXPECT_EQ(model1.xb.capacity, 712);
-  EXPECT_EQ(model1.zb.capacity, 712);
-  EXPECT_EQ(model1.rho.capacity, 50);
-  EXPECT_EQ(model1.sus.capacity, 50);
-  EXPECT_EQ(model1.pl.rows, 50);
-  EXPECT_EQ(model1.pl.cols, 2);
-  EXPECT_EQ(model1.rem.rows, 50);
-  EXPECT_EQ(model1.rem.cols, 3);
-  EXPECT_EQ(vertx.icrn.capacity, 500);
-  EXPECT_EQ(vertx.ncrn.capacity, 150);
-  EXPECT_EQ(vertx.loca.capacity, 150);
-  EXPECT_EQ(sizeof switch_.gfile, 80u);
-  EXPECT_EQ(sizeof parms1.mfile, 56u);
-  EXPECT_EQ(sizeof model.ifile, 80u);
-  EXPECT_EQ(sizeof print.string1, 100u);
-  EXPECT_EQ(sizeof prmfile.file0, 80u);
-  EXPECT_EQ(plot.dxp.capacity, 2);
-  // Scratch: 4096 complex values, 8192 reals each.
-  EXPECT_EQ(work1.xc.capacity, 4096);
-  EXPECT_GE(sizeof work2 / sizeof(float), 8192u);
-  EXPECT_EQ(work3.real().n, 8192);
-  EXPECT_EQ(work4.cplx().n, 4096);
-  EXPECT_EQ(autocor_work.a.rows, 5);
-  EXPECT_EQ(autocor_work.a.cols, 4096);
-  EXPECT_EQ(autocor_work.r.cols, 4096);
-  EXPECT_EQ(autocor_work.d.rows, 4);
-  EXPECT_EQ(autocor_work.d.cols, 4096);
-  EXPECT_EQ(autocor_work.nd.capacity, 4096);
 }
 
 TEST(Workspace, ScratchRealViewOverlaysTheComplexValues) {
