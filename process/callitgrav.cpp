@@ -6,7 +6,7 @@
 
 #include "dialog/dialog.h"
 #include "fortran/format.h"
-#include "plot/vchar.h"
+#include "plot/text.h"
 #include "process/itgrav.h"
 #include "process/operations.h"
 #include "workspace/profiles.h"
@@ -36,25 +36,12 @@ FArray<float, maxpts> zlevel;  // altitudes of the stations during the inversion
 FArray<float, maxpts> depth;
 FArray<char, maxpts> mark;
 
-// One refusal of a dialog value: false, with a notice naming the field and
-// its range, when v lies outside lo ... hi.
-bool within(float v, float lo, float hi, const char* text) {
-  if (v >= lo && v <= hi) return true;
-  infobox(text);
-  return false;
-}
-
+// The dialog refuses numbers outside their ranges itself; the mode is a
+// choice of two.
 bool acceptable(const Itgravparms& p) {
-  return within(static_cast<float>(p.maxit), 1.0f, 1.0e9f,
-                "Iterations must be a whole number of at least 1.") &&
-         within(p.rho, -20.0f, 20.0f, "Density Contrast must lie between -20 and 20 g/cm3.") &&
-         within(p.dz1, -1.0e5f, 1.0e5f,
-                "Reference Plane Depth must lie between -100000 and 100000.") &&
-         within(p.cnst, -1.0e7f, 1.0e7f,
-                "Constant to Add to Profile must lie between -1e7 and 1e7.") &&
-         within(static_cast<float>(p.kk), 0.0f, 15.0f, "Color must be a colour number 0 to 15.") &&
-         within(p.type == 'r' || p.type == 'b' ? 0.0f : 1.0f, 0.0f, 0.0f,
-                "Mode must be r (ridge) or b (basin).");
+  if (p.type == 'r' || p.type == 'b') return true;
+  infobox("Mode must be r (ridge) or b (basin).");
+  return false;
 }
 
 // A line on the console, one blank first as every console line.

@@ -75,17 +75,15 @@ e2e::test "a ridge above the stations is refused in a box and on the console" {
     }
 }
 
-e2e::test "iterations 0 are refused, the dialog's values stay as they were" {
+e2e::test "iterations 0 are refused and asked again; Cancel keeps the last values" {
     itgrav {1 0 2 .01 3 -0.2 4 1.0 5 b 6 0 7 12}
-    e2e::expect "Iterations must be a whole number of at least 1." [e2e::answer_box OK]
-    e2e::expect $::points [e2e::workfile quarne.tmp]
-    # The next dialog shows the contrast and depth of the last accepted run.
-    e2e::invoke .f.bf3.b304
-    e2e::wait_window .f.bf6
-    e2e::invoke .f.bf6.b602
+    e2e::expect "Iterations must be a number from 1 to 9999." [e2e::answer_box OK]
+    # The dialog again, with the contrast and depth of the last accepted run.
     e2e::wait_until {string match .dialog* [grab current .]}
     e2e::expect {0.300000 -1.000000} [e2e::send {list $gvResult3 $gvResult4}]
     e2e::decline
+    e2e::wait_until {expr {[grab current .] eq ""}}
+    e2e::expect $::points [e2e::workfile quarne.tmp]
 }
 
 e2e::finish

@@ -204,14 +204,16 @@ TEST_F(ItgravButton, RefusalsLeaveTheLastResult) {
       // A ridge whose reference plane lies above the mean station level, 2 up.
       {"5 .01 -0.3 0.5 b 0 9 0", nullptr, false},              // Cancel
       {"5 .01 0.3 -2.5 r 0 9 1", "fatal error, rho and g must have same algebraic sign.", true},
-      {"0 .01 -0.3 0.5 b 0 9 1", "Iterations must be a whole number of at least 1.", false},
-      {"-4 .01 -0.3 0.5 b 0 9 1", "Iterations must be a whole number of at least 1.", false},
-      {"5 .01 -30 0.5 b 0 9 1", "Density Contrast must lie between -20 and 20 g/cm3.", false},
-      {"5 .01 -0.3 1e6 b 0 9 1", "Reference Plane Depth must lie between -100000 and 100000.",
-       false},
-      {"5 .01 -0.3 0.5 b 1e9 9 1", "Constant to Add to Profile must lie between -1e7 and 1e7.",
-       false},
-      {"5 .01 -0.3 0.5 b 0 16 1", "Color must be a colour number 0 to 15.", false},
+      // Numbers out of range: the dialog refuses them and asks again,
+      // answered here with Cancel.
+      {"0 .01 -0.3 0.5 b 0 9 1} {5 .01 -0.3 0.5 b 0 9 0", "Iterations must be a number from 1 to 9999.", false},
+      {"-4 .01 -0.3 0.5 b 0 9 1} {5 .01 -0.3 0.5 b 0 9 0", "Iterations must be a number from 1 to 9999.", false},
+      {"5 .01 -30 0.5 b 0 9 1} {5 .01 -0.3 0.5 b 0 9 0", "Density Contrast must be a number from -20 to 20.", false},
+      {"5 .01 -0.3 1e6 b 0 9 1} {5 .01 -0.3 0.5 b 0 9 0",
+       "Reference Plane Depth must be a number from -100000 to 100000.", false},
+      {"5 .01 -0.3 0.5 b 1e9 9 1} {5 .01 -0.3 0.5 b 0 9 0",
+       "Constant to Add to Profile must be a number from -1e+07 to 1e+07.", false},
+      {"5 .01 -0.3 0.5 b 0 16 1} {5 .01 -0.3 0.5 b 0 9 0", "Color must be a number from 0 to 15.", false},
       {"5 .01 -0.3 0.5 x 0 9 1", "Mode must be r (ridge) or b (basin).", false},
   };
   for (const Case& c : cases) {
@@ -222,7 +224,9 @@ TEST_F(ItgravButton, RefusalsLeaveTheLastResult) {
     EXPECT_EQ(out, c.console ? " fatal error, rho and g must have same algebraic sign.\n" : "");
     const std::vector<std::string> m = messages();
     ASSERT_EQ(m.size(), c.message ? 1u : 0u);
-    if (c.message) EXPECT_EQ(m[0], c.message);
+    if (c.message) {
+      EXPECT_EQ(m[0], c.message);
+    }
     EXPECT_TRUE(symbols().empty());
     EXPECT_EQ(file("quarne.tmp"), "the previous run\n");
   }
