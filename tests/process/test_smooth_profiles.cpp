@@ -3,6 +3,7 @@
 // whole computation against the same steps done in double precision.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <complex>
@@ -171,9 +172,11 @@ TEST(SmoothProfiles, PseudomagneticFieldMatchesTheDoublePrecisionSteps) {
 
 TEST(SmoothProfiles, RecordStaysTheDoublePrecisionRecord) {
   // The padded record itself, with and without the mean, against the double
-  // computation; a smooth profile that ends on a flank is predicted past the
-  // range of the data and clipped, which this also checks.
-  for (const Case& k : cases()) {
+  // computation. A profile that ends on the flank of an anomaly peaking
+  // beyond its end is predicted past the range of the data and clipped.
+  std::vector<Case> all = cases();
+  all.push_back(cylinders("flank", {63.0f, 0.0f, 0.0f}, {{62.0, 3.0, 1.0}}));
+  for (const Case& k : all) {
     for (int mflg : {0, 1}) {
       SCOPED_TRACE(std::string(k.name) + (mflg ? " less mean" : ""));
       std::vector<std::complex<float>> xc(4096);
@@ -186,6 +189,10 @@ TEST(SmoothProfiles, RecordStaysTheDoublePrecisionRecord) {
       std::vector<double> got;
       for (int i = 0; i < lc; ++i) got.push_back(xc[i].real());
       EXPECT_LT(max_diff(got, x), 1e-5 * peak(x));
+      if (std::string(k.name) == "flank") {
+        const double hi = *std::max_element(x.begin(), x.begin() + n);
+        EXPECT_EQ(*std::max_element(x.begin() + n, x.end()), hi);  // clipped at the top
+      }
     }
   }
 }
