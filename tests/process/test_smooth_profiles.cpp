@@ -147,10 +147,10 @@ TEST(SmoothProfiles, ReducedToThePoleAndPseudogravityMatchTheSources) {
     EXPECT_LT(max_diff(r.rtp, ref.rtp), 1e-5 * peak(ref.rtp));
     EXPECT_LT(max_diff(r.pseudo, ref.pseudo), 1e-5 * peak(ref.pseudo));
     // The true fields over the whole profile. The outputs lack the mean that
-    // was removed; the pseudogravity also carries a ramp, that mean over the
-    // profile integrated by the imaginary part of the operator over p (the
-    // double-precision steps give the same ramp, 4 to 5 % of the peak at the
-    // ends).
+    // was removed; the pseudogravity also carries a ramp, 4 to 5 % of its
+    // peak at the ends in the double-precision steps as well: the imaginary
+    // part of the operator over p integrates what the record lacks at long
+    // wavelengths (the removed mean, the field beyond the profile).
     EXPECT_LT(max_diff_less_mean(r.rtp, k.pole), 0.01 * peak(k.pole));
     EXPECT_LT(max_diff_less_line(r.pseudo, k.pseudo), 0.02 * peak(k.pseudo));
   }
