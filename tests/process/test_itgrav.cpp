@@ -43,7 +43,7 @@ struct Model {
   double dx;
   double rho;
   std::function<double(double)> top, bottom;
-  std::vector<float> x, g;
+  std::vector<float> x = {}, g = {};
   void compute(int fine = 20, double margin = 200.0) {
     x.clear();
     g.clear();
