@@ -128,7 +128,9 @@ int nearestcor(float x, float z, float& d, float& xc, float& zc) {
 
 void pixeltomodel(int ix, int iy, float& x, float& z) {
   x = static_cast<float>(ix) * plot.xpix + plot.dxp(1);
-  z = static_cast<float>(boxcol.nvert - iy) * plot.ypix + plot.dyp(1);
+  // In float: any integer may come back (a nested dialog writes the same
+  // variables as the pick).
+  z = (static_cast<float>(boxcol.nvert) - static_cast<float>(iy)) * plot.ypix + plot.dyp(1);
 }
 
 float pickeps() { return (pscale.xmax - pscale.xmin) / 100.0f; }

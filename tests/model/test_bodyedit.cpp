@@ -72,6 +72,10 @@ TEST_F(BodyEdit, EntryNeedsThreeCorners) {
       // The next body starts with an empty list.
       // 0.15 from corner 5 is too far to snap.
       {{px(5.15f, 1), px(5, 3), px(5, 4), "newbod"}, 2, 8, {}},
+      // The pick's variables are shared with every dialog, so a nested one
+      // can leave any integer there: the limits lie outside the section.
+      {{"-2147483648 -2147483648", "2147483647 2147483647", "0 -2147483648", "newbod"}, 2, 8,
+       {"not enough corners to define a body"}},
   };
   for (const Case& c : cases) {
     clearlogs();
