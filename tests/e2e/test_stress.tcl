@@ -388,8 +388,16 @@ proc stress::point {state} {
     list [integer -5 [expr {$w + 5}]] [integer -5 [expr {$h + 5}]]
 }
 
-# The next action for what the program shows.
+# The next action for what the program shows. It runs only while the grab
+# is where it was seen: a click is redirected once another window takes the
+# grab (a dialog that was not shown yet when the program was looked at).
 proc stress::choose {state} {
+    lassign [choice $state] what script mayend
+    set guard "\[grab current .\] eq {[dict get $state grab]}"
+    list $what [list if $guard $script] $mayend
+}
+
+proc stress::choice {state} {
     if {[dict get $state popup]} {
         set n [dict get $state popupentries]
         if {[chance 0.3] || $n <= 0} {
