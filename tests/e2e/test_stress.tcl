@@ -62,14 +62,16 @@ variable stress::hostile [list \
     1e-45 -0 0x7fffffff 1,5 12abc abc \
     {[exit]} {$x} {{b}} {"q"} "\\" {a[exit]$b{c}.mod} {[GvExit]} \
     "%s%s%n" "\{" "\}" "\""]
-proc stress::value {} {
+proc stress::value {{file 0}} {
     variable hostile
     set r [expr {rand()}]
+    # Into a file name's entry a user mostly types a file name.
+    if {$file && $r < 0.6} { set r 0.95 }
     if {$r < 0.45} { return [oneof $hostile] }
     if {$r < 0.50} { return [string repeat [oneof {7 x 9.}] 80000] }
     if {$r < 0.75} { return [oneof {0 1 2 3 4 5 10 11 21 51 -1 0.5 0.01 100 360 -90 90 1000}] }
     if {$r < 0.90} { return [format %.3f [expr {(rand() - 0.5) * 200}]] }
-    oneof {magnetic.mag gravity.grv example.mod quarne.prm new.mod missing.mod
+    oneof {magnetic.mag gravity.grv example.mod example.mod quarne.prm new.mod missing.mod
            geology.geo section.sec out.mod {} {a b.mod}}
 }
 
@@ -217,7 +219,7 @@ proc stress::dialog {top} {
     set what {}
     foreach {e var} [dict get $top entries] {
         if {$var eq "" || [chance 0.4]} continue
-        set v [value]
+        set v [value [string match *File* [dict get $top title]]]
         lappend script [list set ::[string trimleft $var :] $v]
         lappend what "[namespace tail $var]=[shorten $v]"
     }
@@ -437,6 +439,9 @@ proc stress::begin {} {
     foreach f {quarne.prm magnetic.mag gravity.grv example.mod} {
         lappend files $f [e2e::source_file examples/$f]
     }
+    # Overlays for the Geology button, a label with Tcl characters too.
+    lappend files geology.geo "Qal  2.67 .001      5.0      12.5\n\[\$\]{\"x\"}a     15.0      15.0\n" \
+        section.sec "2 1 1\n10 3 1\n20 2 2\n28 4 2\n"
     e2e::start -files $files -limit 100000
     set errseen 0
     incr runs
