@@ -33,6 +33,23 @@ TEST(Talwon, CylinderMatchesLineMass) {
                 2e-4 * peak) << s.x[j];
 }
 
+TEST(Talwon, StationsBelowAndBesideTheBodyMatchLineMass) {
+  // Boreholes: a row under the body (the station at 3 lies straight below
+  // the lowest corner) and a column beside it from above its top to below
+  // its base.
+  const Poly c = ngon(72, 0.6, 3.0, 2.5);
+  Stations s = row(-12.0f, 18.0f, 61, 3.6f);
+  for (int k = 0; k <= 20; ++k) {
+    s.x.push_back(4.1f);
+    s.z.push_back(1.0f + 0.15f * k);
+  }
+  const std::vector<float> g = run_talwon(0.4f, c, s);
+  const double peak = std::fabs(oracle::line_gz(0.4, area(c), 3.0, 2.5, 3.0, 3.6));
+  for (int j = 0; j < s.n(); ++j)
+    EXPECT_NEAR(g[j], oracle::line_gz(0.4, area(c), 3.0, 2.5, s.x[j], s.z[j]),
+                2e-4 * peak) << s.x[j] << " " << s.z[j];
+}
+
 TEST(Talwon, StationOnCornerLeavesItsEdgesOut) {
   // The edges at the corner lie on rays through the station and add nothing,
   // so the value is the limit of those close by.
