@@ -242,6 +242,29 @@ e2e::test "undo is refused while a pick waits" {
     e2e::expect GvNewBod [e2e::send {.f.bf5.b503 cget -command}]
 }
 
+e2e::test "a fit through its dialog: Cancel changes nothing, OK is one undoable step" {
+    set before [state]
+    e2e::post {.f.c.popmenu invoke "Fit densities to gravity"}
+    e2e::wait_until {expr {[grab current .] eq ".fit"}}
+    set text [e2e::send {.fit.t get 1.0 end}]
+    e2e::expect_contains "rms misfit before" $text
+    e2e::post {.fit.b.cancel invoke}
+    e2e::wait_until {expr {![winfo exists .fit]}}
+    e2e::expect $before [state] "after Cancel"
+    e2e::post {.f.c.popmenu invoke "Fit densities to gravity"}
+    e2e::wait_until {expr {[grab current .] eq ".fit"}}
+    e2e::send {wm title . {}}
+    e2e::post {.fit.b.ok invoke}
+    # The fit runs Calc: the misfit is in the title.
+    e2e::wait_until {string match "Quarne - error, shift: grav =*" [wm title .]} 30
+    set fitted [state]
+    if {[lindex $fitted 1] eq [lindex $before 1]} { e2e::fail "the fit changed no density" }
+    e2e::expect [lindex $before 0] [lindex $fitted 0] "the corners"
+    key <Control-z>
+    title_is "Quarne - undone: Fit densities"
+    e2e::expect $before [state] "after undoing the fit"
+}
+
 e2e::test "Exit after undoing everything asks nothing about the model" {
     while {[popupstate Undo] eq "normal"} {
         key <Control-z>
