@@ -54,8 +54,14 @@ constexpr Row click[] = {get(1, I), get(2, I)};
 constexpr Row modelfile[] = {set(1, T), get(2, I)};
 constexpr Row propdlg[] = {set(1, R), set(2, R), set(3, R), set(4, R),
                            set(5, R), set(6, R), set(7, R), get(8, I)};
-constexpr Row mswdlg[] = {set(1, I), set(2, R), set(3, I), set(4, I),
-                          set(6, I), set(7, I), get(8, I)};
+// The window code, radius, minimum and source count are logged in I3, F5.1,
+// I3 and I3; the radio buttons give the other ranges.
+constexpr Row mswdlg[] = {set(1, I, "Window length", 0, 4),
+                          set(2, R, "Clustering radius as a percent of depth", 0, 999.9f),
+                          set(3, I, "Minimum number of solutions in a cluster", 1, 999),
+                          set(4, I, "Number of sources", 1, 10),
+                          set(6, I, "Solution type", 0, 1),
+                          set(7, I, "Plot individual solutions?", 0, 1), get(8, I)};
 // The tolerance is logged in F5.1.
 constexpr Row eulerdlg[] = {set(1, I), set(2, R), set(3, I),
                             set(4, R, "Tolerance (zero for all solutions)", -99.9f, 999.9f),
@@ -65,8 +71,13 @@ constexpr Row exteuldlg[] = {set(1, I), set(2, I), set(3, R), set(4, R),
 constexpr Row ansigdlg[] = {set(1, I), set(2, I), set(3, I), set(4, R), get(5, I)};
 constexpr Row hgraddlg[] = {set(1, I), set(2, I), get(5, I)};
 constexpr Row locwavdlg[] = {set(1, I), set(2, I), set(3, I), get(5, I)};
-constexpr Row autocordlg[] = {set(1, I), set(2, I), set(3, R), set(4, R),
-                              set(5, I), set(6, I), get(7, I)};
+constexpr Row autocordlg[] = {set(1, I),
+                              set(2, I),
+                              set(3, R, "Convergence for primary depths", -99999.0f, 999999.0f),
+                              set(4, R, "Convergence for secondary depths", -99999.0f, 999999.0f),
+                              set(5, I, "Subsampling factor", -9999.0f, 99999.0f),
+                              set(6, I),
+                              get(7, I)};
 constexpr Row wernerdlg[] = {set(1, I),
                              set(2, R, "Clustering radius as a percent of depth", -99.9f, 999.9f),
                              set(3, I), get(4, I)};

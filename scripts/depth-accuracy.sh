@@ -9,6 +9,7 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 QUARNE_ACCURACY_OUT="$out" "$build/tests/depth/test_depth" \
   --gtest_filter='*Accuracy*' >/dev/null
+mkdir -p "$root/docs"
 doc="$root/docs/depth-accuracy.md"
 {
   echo "# Depth methods against analytic sources"

@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+#include "depth/deplog.h"
+
 namespace {
 
 std::FILE* depfile = nullptr;
@@ -40,6 +42,7 @@ bool opendepfiles() {
     if (logfile == nullptr) ::close(fd);
   }
   logfresh = logfile != nullptr;
+  depth::depthlog = logfile != nullptr ? logwrite : nullptr;
   bool ok = depfile != nullptr && logfile != nullptr;
   if (depfile != nullptr && !put(depfile, header(), nullptr, 0)) ok = false;
   return ok;
@@ -82,4 +85,5 @@ void closedepfiles() {
   if (logfile != nullptr) std::fclose(logfile);
   depfile = logfile = nullptr;
   logfresh = false;
+  depth::depthlog = nullptr;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "accuracy.h"
 #include "depth/operations.h"
 #include "depth_fixture.h"
 #include "sources.h"
@@ -112,6 +113,28 @@ TEST_F(EulerSources, SpecifiedIndexFindsTheSourceWithItsSymbol) {
       EXPECT_EQ(p[k].d.fill, s.colour);
       EXPECT_NEAR(p[k].d.ux(), r.dist, 0.011);
       EXPECT_NEAR(p[k].d.uy(), -r.elev, 0.011);
+    }
+  }
+}
+
+// The figures of the accuracy table: the nearest solution to each source,
+// with the index specified and solved.
+TEST_F(EulerSources, AccuracyOfTheNearestSolution) {
+  for (const Source& s : sourcecases()) {
+    for (int mdim : {3, 4}) {
+      SCOPED_TRACE(std::string(s.name) + (mdim == 3 ? ", index given" : ", index solved"));
+      wsreset();
+      load(s);
+      std::vector<Plotted> p = run(s, mdim, mdim == 3 ? 15 : 21);
+      ASSERT_FALSE(p.empty());
+      const depth::Solution& r = p[0].r.s;
+      accuracy::report({"Euler",
+                        std::string(s.name) + (mdim == 3 ? ", index given, window 15"
+                                                         : ", index solved, window 21"),
+                        kx0, kzs, std::nan(""), r.dist, -r.elev, std::nan(""), r.target});
+      EXPECT_NEAR(r.dist, kx0, 0.1 * kh);
+      EXPECT_NEAR(-r.elev, kzs, 0.1 * kh);
+      EXPECT_STREQ(r.target, s.target);
     }
   }
 }
