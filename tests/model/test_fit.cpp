@@ -194,6 +194,7 @@ TEST_F(Fit, BodiesAboveTheStationsDependentOrWithoutFieldAreLeftOut) {
       {"above the stations", {28, 30, -2, -1}, false, kabove},
       {"partly above", {28, 30, -0.5f, 1}, false, kabove},
       {"identical to body 2", {}, true, kdependent},
+      {"body 2 moved by a metre", {12.001f, 15.001f, 0.5f, 4}, false, kdependent},
       {"no area", {28, 30, 2, 2}, false, kzero},
   };
   for (const Case& c : cases) {
