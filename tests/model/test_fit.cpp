@@ -1,7 +1,8 @@
 // The fit of densities and susceptibilities against fields computed apart
 // from our kernels: prisms long along strike (Nagy's attraction and the
 // magnetic field from the potential's second derivatives) standing for the
-// two-dimensional bodies.
+// two-dimensional bodies. Then the popup button: its dialog, the refusal of
+// a value the model file cannot hold, and the applied fit as one undo step.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,9 +10,12 @@
 #include <vector>
 
 #include "model/calc.h"
+#include "model/edit.h"
 #include "model/fit.h"
+#include "model/history.h"
 #include "tests/model/kernel_oracles.h"
 #include "tests/model/model_build.h"
+#include "tests/model/model_fixture.h"
 #include "workspace/workspace.h"
 
 namespace {
@@ -43,7 +47,7 @@ ModelSpec build(const std::vector<Rect>& rects) {
 oracle::Box box(const Rect& r, double half) { return {r.x1, r.x2, -half, half, r.z1, r.z2}; }
 
 class Fit : public ::testing::Test {
- protected:
+ public:
   void SetUp() override { wsreset(); }
 
   // Stations every 0.25 km from 0 to 32 km at depth z.
@@ -230,6 +234,74 @@ TEST_F(Fit, NothingToFit) {
   fitmodel(FitField::gravity, r);
   EXPECT_EQ(2, r.ierr);
   EXPECT_EQ(r.rmsbefore, r.rmsafter);
+}
+
+}  // namespace
+
+// ------------------------------------------------------- the popup buttons
+
+namespace {
+
+class FitButton : public ModelTest {
+ protected:
+  // One rectangle of density 0 (file form) and the gravity of the same
+  // body with density truth over it.
+  void SetUp() override {
+    ModelTest::SetUp();
+    eval(R"(
+      set ::fitshown {}
+      set ::fitanswer 1
+      proc FitDialog {title text canapply} { lappend ::fitshown $text; return $::fitanswer }
+    )");
+    setifile("fit.mod");
+    openmodel(build({kbodies[0]}));
+    model.iopn = 2;
+    histreset();
+    switch_.igrv = 1;
+    parms1.iave = 0;
+  }
+  void observe(float truth) {
+    Fit::stations(grvdata.gx.v, grvdata.gz.v, grvdata.ng, 0.0f);
+    for (int j = 1; j <= grvdata.ng; ++j)
+      grvdata.g(j) =
+          static_cast<float>(oracle::box_gz(box(kbodies[0], 1e5), truth, grvdata.gx(j), 0.0));
+    grvdata.gmin = -5.0f;
+    grvdata.gmax = 5.0f;
+  }
+};
+
+TEST_F(FitButton, OkAppliesOneUndoableStepCancelAndRefusalsChangeNothing) {
+  const std::string bod = read("quarne.bod");
+  // Cancel.
+  observe(0.4f);
+  eval("set ::fitanswer 0");
+  callfitgravdlg();
+  EXPECT_EQ(1, std::stoi(eval("llength $::fitshown")));
+  EXPECT_EQ(0.0f, model1.rho(1));
+  EXPECT_EQ(0, histundos());
+  // A density the file's field cannot hold: refused before the dialog.
+  observe(-12.0f);
+  eval("set ::fitanswer 1; set ::fitshown {}");
+  callfitgravdlg();
+  EXPECT_EQ(messages(), std::vector<std::string>{"body 1: Density Contrast must lie in -9.999 to "
+                                                 "99.999; the fit is not applied"});
+  EXPECT_EQ("0", eval("llength $::fitshown"));
+  EXPECT_EQ(0.0f, model1.rho(1));
+  EXPECT_EQ(bod, read("quarne.bod"));
+  // OK.
+  observe(0.4f);
+  callfitgravdlg();
+  EXPECT_NEAR(0.4f, model1.rho(1), 1e-6);
+  EXPECT_NE(std::string::npos, read("quarne.bod").find("  0.400 "));
+  EXPECT_EQ(3, model.iopn);
+  EXPECT_EQ(1, histundos());
+  EXPECT_EQ(1, calc1.icalc);  // Calc ran
+  callundodlg();
+  EXPECT_EQ(0.0f, model1.rho(1));
+  EXPECT_EQ(bod, read("quarne.bod"));
+  EXPECT_EQ(2, model.iopn);
+  const std::string t = title();
+  EXPECT_EQ("Quarne - undone: Fit densities", t.substr(0, t.find_last_not_of(' ') + 1));
 }
 
 }  // namespace
