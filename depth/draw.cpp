@@ -37,6 +37,11 @@ char clusterlabel(int k) {
   return k <= 9 ? static_cast<char>('0' + k) : static_cast<char>('A' + (k - 10));
 }
 
+void soltext(float dist, float depth, const char* text, int nc, float size) {
+  const int centre = 0;
+  vchar(&dist, &depth, text, &centre, nc, kforeground, size, 0.0f, 0.0f, 0.0f);
+}
+
 void sollabel(float dist, float depth, int k, float size) {
   text(dist, depth, clusterlabel(k), kforeground, size);
 }
