@@ -99,9 +99,27 @@ void spill(const char* name, const char* buf, int n) {
   }
 }
 
-// The workspace and the work files become state s; the model is redrawn.
+// True when state s draws as the workspace model does: the same corners and
+// lists (a change of properties only is not drawn again).
+bool drawnalike(const State& s) {
+  if (s.ncor != model.ncor || s.nbod != model.nbod) return false;
+  for (int k = 1; k <= s.ncor; ++k)
+    if (s.m1.xb(k) != model1.xb(k) || s.m1.zb(k) != model1.zb(k)) return false;
+  for (int i = 1; i <= s.nbod; ++i) {
+    if (s.vx.ncrn(i) != vertx.ncrn(i) || s.vx.loca(i) != vertx.loca(i)) return false;
+    for (int k = 1; k <= s.vx.ncrn(i); ++k) {
+      const int j = s.vx.loca(i) + k;
+      if (j >= 1 && j <= maxicrn && s.vx.icrn(j) != vertx.icrn(j)) return false;
+    }
+  }
+  return true;
+}
+
+// The workspace and the work files become state s; the model is redrawn
+// when its drawing changes.
 void restore(const State& s) {
-  erasemodel();
+  const bool redraw = !drawnalike(s);
+  if (redraw) erasemodel();
   model.nbod = s.nbod;
   model.ncor = s.ncor;
   model.iopn = s.iopn;
@@ -116,7 +134,7 @@ void restore(const State& s) {
     spill(kbodfile, s.bod, s.bodlen);
   else
     writebod();
-  drawmodel();
+  if (redraw) drawmodel();
 }
 
 void entries() {

@@ -123,6 +123,26 @@ TEST_F(History, PopupEntriesFollowTheHistory) {
   EXPECT_EQ(eval("set ::entries"), "00 10 01 10");
 }
 
+// An undo draws the model again when its corners or lists change, and
+// leaves the drawing alone when only properties do.
+TEST_F(History, RedrawnWhenTheDrawingChanges) {
+  start();
+  model1.xb(1) = 1.5f;
+  commitedit(1, 1, BodyFile::keep, "Mov Cor");
+  model1.rho(2) = 0.3f;
+  commitedit(1, 0, BodyFile::rewrite, "Prop");
+  clearlogs();
+  callundodlg();
+  EXPECT_TRUE(canvas().empty());
+  EXPECT_EQ(model1.rho(2), 0.0f);
+  callundodlg();
+  // The thirteen sides erased and drawn again, in the background colour
+  // and the model's.
+  EXPECT_EQ(lines("black"), 13);
+  EXPECT_EQ(lines("DeepPink"), 13);
+  EXPECT_EQ(model1.xb(1), 1.0f);
+}
+
 TEST_F(History, RingKeepsTheLatestStepsAndDropsTheOldest) {
   start();
   const int edits = kundolevels + 3;
