@@ -135,7 +135,9 @@ TEST_F(Fit, GravityRecoversTheDensitiesAndTheMisfitDropsToRounding) {
       EXPECT_NEAR(krho[i - 1], r.value(i), 1e-6) << i;
       EXPECT_EQ(0.0f, r.now(i));
     }
-    if (datum) EXPECT_NEAR(5.0, r.shift, 1e-3);
+    if (datum) {
+      EXPECT_NEAR(5.0, r.shift, 1e-3);
+    }
     EXPECT_GT(r.rmsbefore, 1.0f);
     // Single-precision kernels against double-precision prisms.
     EXPECT_LT(r.rmsafter, 3e-6f * r.rmsbefore);
