@@ -1,6 +1,7 @@
 // Extended Euler's property estimate on gravity: a thin dipping density sheet
 // gives its density contrast times its horizontal width.
 #include <cmath>
+#include <vector>
 
 #include "gradient_fixture.h"
 #include "sheets.h"
@@ -22,7 +23,8 @@ TEST_F(ExtEulProperty, DippingDensitySheetGivesContrastTimesWidth) {
     choose(2);
     exteuldialog(0, 11, 5.0, 1.0, 1, 0);
     callexteuldlg();
-    const Found* best = nearest(found(x0, zt));
+    const std::vector<Found> f = found(x0, zt);
+    const Found* best = nearest(f);
     ASSERT_NE(best, nullptr);
     const depth::Solution& s = best->r.s;
     EXPECT_NEAR(s.GMSdip, dip, 2.0);
