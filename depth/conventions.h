@@ -32,6 +32,8 @@ constexpr const char* contact = " contact";
 constexpr const char* sheet = "   sheet";
 constexpr const char* line = "    line";
 constexpr const char* point = "   point";
+constexpr const char* primary = " primary";  // autocorrelation: primary solutions
+constexpr const char* secndry = " secndry";  // and secondary ones
 }  // namespace modeltag
 
 // Profile tag of a run's pen: 100 and 900 " psdogrv", 200, 201 and 1000
@@ -93,8 +95,12 @@ struct MapPoint {
 // positions x, so dist is negated back and the first entry at or past it in
 // the table's own direction is taken. A single entry, or two equal
 // distances, give the entry's coordinates.
+//
+// With step > 1 (a subsampled profile) only the entries 1 + step, 1 + 2 step
+// ... are searched, the straight line runs through the entry found and the
+// one step before it, and count is taken when none is at or past dist.
 MapPoint mapcoords(float dist, int count, View1<const float> x, View1<const float> dm,
-                   View1<const float> xm, View1<const float> ym);
+                   View1<const float> xm, View1<const float> ym, int step = 1);
 
 // The first steps every depth operation takes: the profile selection menu,
 // the availability check and, for the methods that need it, the check that

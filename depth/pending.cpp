@@ -4,8 +4,5 @@
 
 #include "dialog/dialog.h"
 
-void callautocordlg() { infobox("This button is not built yet."); }
 void calllocwavdlg() { infobox("This button is not built yet."); }
 void callhgraddlg() { infobox("This button is not built yet."); }
-void callansigdlg() { infobox("This button is not built yet."); }
-void callexteuldlg() { infobox("This button is not built yet."); }

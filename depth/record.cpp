@@ -1,8 +1,10 @@
 #include "depth/record.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 #include "fortran/format.h"
 
@@ -104,9 +106,80 @@ bool readint(const char* f, int w, int& v) {
   return true;
 }
 
+constexpr double kpow10[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                               1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// Fw.d of v written straight into out(1:w), for the values whose rendering
+// is unambiguous: finite, not an exact half at the last decimal, not a
+// negative value that rounds to zero, fitting with its leading zero. False
+// leaves the field to the format module.
+bool fastreal(char* out, float v, int w, int d) {
+  if (!std::isfinite(v) || d > 6) return false;
+  const double q = static_cast<double>(v) * kpow10[d];  // exact: 24 + 20 bits
+  const double k = std::nearbyint(q);
+  if (std::fabs(q - k) == 0.5 || (k == 0.0 && std::signbit(v)) || std::fabs(k) >= 1e15)
+    return false;
+  const bool neg = k < 0.0;
+  unsigned long long u = static_cast<unsigned long long>(std::fabs(k));
+  char digits[24];
+  int nd = 0;
+  do {
+    digits[nd++] = static_cast<char>('0' + u % 10);
+    u /= 10;
+  } while (u != 0);
+  while (nd < d + 1) digits[nd++] = '0';
+  const int len = nd + 1 + (neg ? 1 : 0);
+  if (len > w) return false;
+  int c = 0;
+  while (c < w - len) out[c++] = ' ';
+  if (neg) out[c++] = '-';
+  for (int i = nd - 1; i >= d; --i) out[c++] = digits[i];
+  out[c++] = '.';
+  for (int i = d - 1; i >= 0; --i) out[c++] = digits[i];
+  return true;
+}
+
+bool fastint(char* out, int v, int w) {
+  long long a = v < 0 ? -static_cast<long long>(v) : v;
+  int c = w;
+  do {
+    if (c == 0) return false;
+    out[--c] = static_cast<char>('0' + a % 10);
+    a /= 10;
+  } while (a != 0);
+  if (v < 0) {
+    if (c == 0) return false;
+    out[--c] = '-';
+  }
+  while (c > 0) out[--c] = ' ';
+  return true;
+}
+
+// The whole record without the format module, when every field allows it
+// (tags of exactly 8 characters).
+bool fastrecord(char (&out)[solreclen + 1], const Solution& s) {
+  const float v[11] = {s.X,        s.Y,        s.dist,   s.elev,   s.depth, s.function,
+                       s.OMstrike, s.OMdip,    s.GMSdip, s.physprop, s.si};
+  int col = 0;
+  for (int k = 0; k < 11; ++k) {
+    if (!fastreal(out + col, v[k], kreals[k].w, kreals[k].d)) return false;
+    col += kreals[k].w;
+  }
+  if (!fastint(out + col, s.index, kindexwidth)) return false;
+  col += kindexwidth;
+  for (const char* t : {s.method, s.source, s.target}) {
+    if (t == nullptr || std::strlen(t) != static_cast<size_t>(ktagwidth)) return false;
+    std::memcpy(out + col, t, ktagwidth);
+    col += ktagwidth;
+  }
+  out[col] = '\0';
+  return col == solreclen;
+}
+
 }  // namespace
 
 int solformat(char (&out)[solreclen + 1], const Solution& s) {
+  if (fastrecord(out, s)) return solreclen;
   const fortran::FortranArg items[] = {
       s.X,        s.Y,      s.dist,   s.elev,   s.depth,
       s.function, s.OMstrike, s.OMdip, s.GMSdip, s.physprop,
@@ -148,6 +221,36 @@ bool solparse(const char* line, int len, SolutionRecord& r) {
     r.tags[t][ktagwidth] = '\0';
     col += ktagwidth;
   }
+  return true;
+}
+
+bool solround(float v, int w, int d, float& out) {
+  if (!std::isfinite(v) || d < 0 || d > 3 || w < d + 2 || w > 30) return false;
+  static const double kscale[4] = {1.0, 10.0, 100.0, 1000.0};
+  // v times 10^d is exact in double (24 + 10 bits), so the rounding to d
+  // decimals is unambiguous away from exact halves.
+  const double q = static_cast<double>(v) * kscale[d];
+  const double k = std::nearbyint(q);
+  const double digits = std::fabs(k);
+  // Integer digits that fit beside the point, the decimals and a sign.
+  const int room = w - d - 1 - (v < 0.0f ? 1 : 0);
+  const bool clear = std::fabs(q - k) != 0.5 && !(k == 0.0 && v < 0.0f) &&
+                     room >= 1 && room + d <= 15 && digits < kpow10[room + d] * 0.999;
+  if (clear) {
+    // The decimal k / 10^d read as a float: the double quotient is within
+    // half a double unit of it, which never crosses a float rounding
+    // boundary unless the decimal lies on one, where it is exact.
+    out = static_cast<float>(k / kscale[d]);
+    return true;
+  }
+  char fmt[32], text[40];
+  std::snprintf(fmt, sizeof fmt, "(F%d.%d)", w, d);
+  fortran::FortranArg a(v);
+  int n = fortran::fortran_format(text, sizeof text, fmt, &a, 1);
+  if (n != w) return false;
+  float r = 0.0f;
+  if (!readreal(text, w, d, r)) return false;
+  out = r;
   return true;
 }
 

@@ -63,4 +63,10 @@ struct SolutionRecord {
 // (asterisks of an overflowed field, for instance).
 bool solparse(const char* line, int len, SolutionRecord& r);
 
+// The value a real written with the edit descriptor Fw.d (d 0 ... 3) reads
+// back as from the record, in out; false when the field overflows (its
+// asterisks do not read back) or v is not finite. Exactly what rendering
+// and reading the field give, without formatting the text in most cases.
+bool solround(float v, int w, int d, float& out);
+
 }  // namespace depth

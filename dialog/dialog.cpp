@@ -70,8 +70,13 @@ constexpr Row exteuldlg[] = {set(1, I), set(2, I), set(3, R), set(4, R),
 constexpr Row ansigdlg[] = {set(1, I), set(2, I), set(3, I), set(4, R), get(5, I)};
 constexpr Row hgraddlg[] = {set(1, I), set(2, I), get(5, I)};
 constexpr Row locwavdlg[] = {set(1, I), set(2, I), set(3, I), get(5, I)};
-constexpr Row autocordlg[] = {set(1, I), set(2, I), set(3, R), set(4, R),
-                              set(5, I), set(6, I), get(7, I)};
+constexpr Row autocordlg[] = {set(1, I),
+                              set(2, I),
+                              set(3, R, "Convergence for primary depths", -99999.0f, 999999.0f),
+                              set(4, R, "Convergence for secondary depths", -99999.0f, 999999.0f),
+                              set(5, I, "Subsampling factor", -9999.0f, 99999.0f),
+                              set(6, I),
+                              get(7, I)};
 constexpr Row wernerdlg[] = {set(1, I),
                              set(2, R, "Clustering radius as a percent of depth", -99.9f, 999.9f),
                              set(3, I), get(4, I)};

@@ -3,13 +3,12 @@
 // in the window title.
 #include <cstring>
 
-#include "plot/pen.h"
+#include "dialog/dialog.h"
 #include "fortran/format.h"
-#include "dialog/dialog.h"
 #include "model/calc.h"
-#include "dialog/dialog.h"
 #include "model/operations.h"
 #include "plot/display.h"
+#include "plot/pen.h"
 #include "plot/tdraw.h"
 #include "workspace/workspace.h"
 

@@ -1,11 +1,11 @@
 // The "EditMod" and "New Mod" buttons of the EDITMOD menu.
 #include <cstring>
 
-#include "plot/pen.h"
 #include "dialog/dialog.h"
 #include "model/modfile.h"
 #include "model/operations.h"
 #include "model/plotmod.h"
+#include "plot/pen.h"
 #include "workspace/workspace.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // RedPol, PsdoMag and PsdoGrv buttons: reduction to the pole and the
 // pseudo-fields of the observed profiles, stored and drawn as
 // semi-permanent linework.
-#include "plot/pen.h"
 #include "dialog/dialog.h"
 #include "plot/display.h"
+#include "plot/pen.h"
 #include "process/operations.h"
 #include "process/profile_filters.h"
 #include "process/redpol.h"

@@ -9,9 +9,9 @@
 #include "plot/tdraw.h"
 #include "process/operations.h"
 #include "process/profile_filters.h"
-#include "workspace/profiles.h"
 #include "process/upcont.h"
 #include "process/viewrange.h"
+#include "workspace/profiles.h"
 #include "workspace/workspace.h"
 
 namespace {

@@ -2,7 +2,7 @@
 # Installs what Quarne needs to build, run and be tested on Debian 12.
 set -euo pipefail
 pkgs=(g++ cmake make tcl8.6-dev tk8.6-dev libgtest-dev googletest libbenchmark-dev
-      xvfb xauth x11-utils gfortran ghostscript clang libclang-rt-14-dev)
+      xvfb xauth x11-utils gfortran ghostscript clang libclang-rt-14-dev desktop-file-utils)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "depth/deplog.h"
 #include "workspace/field.h"
 
 namespace {
@@ -42,6 +43,7 @@ bool opendepfiles() {
     if (logfile == nullptr) ::close(fd);
   }
   logfresh = logfile != nullptr;
+  depth::depthlog = logfile != nullptr ? logwrite : nullptr;
   bool ok = depfile != nullptr && logfile != nullptr;
   if (depfile != nullptr && !putdepheader(depfile)) ok = false;
   return ok;
@@ -97,6 +99,7 @@ void closedepfiles() {
   if (logfile != nullptr) std::fclose(logfile);
   depfile = logfile = nullptr;
   logfresh = false;
+  depth::depthlog = nullptr;
 }
 
 bool putdepheader(std::FILE* f) { return put(f, header(), nullptr, 0); }

@@ -4,4 +4,3 @@
 
 #include "dialog/dialog.h"
 
-void callgeologydlg() { infobox("This button is not built yet."); }

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "workspace/field.h"
+#include "dialog/dialog.h"
 #include "session/rdprof.h"
-#include "session/startmsg.h"
+#include "workspace/field.h"
 #include "workspace/profiles.h"
 #include "workspace/workspace.h"
 
@@ -144,4 +144,11 @@ bool dummyprofiles(float startx, float delx, int nobs, float magalt, float grval
     gz.gzmax = gz.gzmin;
   }
   return true;
+}
+
+void startmsg(const char* message, const char* name) {
+  char text[512];
+  std::snprintf(text, sizeof text, message, name);
+  // An information box (box type 2, icon 2) with OK as its default.
+  infobox(text);
 }

@@ -26,3 +26,7 @@ bool readgrvfile(const char (&name)[56], gzrange& gz);
 // none of these.
 bool dummyprofiles(float startx, float delx, int nobs, float magalt, float grvalt, char mode,
                    gzrange& gz);
+
+// The start-up's messages to the user: an information box titled "Quarne".
+// Shows the message; a %s in it is replaced by name.
+void startmsg(const char* message, const char* name = "");

@@ -118,18 +118,48 @@ pack .f.bf1 -side left -fill y
 menu .f.c.popmenu -tearoff 0
 .f.c.popmenu add command -label "Help" -command display_help
 .f.c.popmenu add command -label "Print to print.ps" -command PrintCanvas
+if {[auto_execok gs] ne ""} {
+    .f.c.popmenu add command -label "Print to print.pdf" -command PrintPdf
+}
 .f.c.popmenu add command -label "Exit" -command GvExit
 bind .f.c <ButtonPress-3> {tk_popup .f.c.popmenu %X %Y}
 
-# Writes the whole plot as PostScript to print.ps in the current directory,
-# replacing any earlier print. The plot fills the canvas's configured size;
-# printing that area, not the window's, gives the same print whether the
-# window is shown, withdrawn or resized.
-proc PrintCanvas {} {
+# The whole plot as PostScript for paper. The plot fills the canvas's
+# configured size; printing that area, not the window's, gives the same print
+# whether the window is shown, withdrawn or resized. The canvas background is
+# not printed, so on a black background the screen's colours are mapped as
+# the white-background palette has them: white ink prints black, linework
+# drawn in the background colour (erased) prints white, and the two grays
+# change places.
+proc PrintPostScript {args} {
     set c .f.c
-    $c postscript -file print.ps -x 0 -y 0 \
+    array set map {}
+    if {[PaperIsDark $c]} {
+        foreach {screen paper} {white black black white LightGray DarkGray DarkGray LightGray} {
+            lassign [winfo rgb $c $paper] r g b
+            set map($screen) [format "%.4f %.4f %.4f setrgbcolor" \
+                [expr {$r / 65535.0}] [expr {$g / 65535.0}] [expr {$b / 65535.0}]]
+        }
+    }
+    $c postscript -colormap map -x 0 -y 0 \
         -width [winfo pixels $c [$c cget -width]] \
-        -height [winfo pixels $c [$c cget -height]]
+        -height [winfo pixels $c [$c cget -height]] {*}$args
+}
+
+proc PaperIsDark {c} {
+    lassign [winfo rgb $c [$c cget -background]] r g b
+    expr {$r + $g + $b < 3 * 32768}
+}
+
+# Writes print.ps in the current directory, replacing any earlier print.
+proc PrintCanvas {} {
+    PrintPostScript -file print.ps
+}
+
+# The same print as print.pdf, made by Ghostscript from the PostScript.
+proc PrintPdf {} {
+    exec gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pdfwrite -sOutputFile=print.pdf - \
+        << [PrintPostScript]
 }
 
 # ---------------------------------------------------------------------------

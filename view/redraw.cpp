@@ -1,15 +1,12 @@
 // The redraw: profile window with the observed and derived profiles, the
 // model window with the altitudes, then the model and the overlays.
-#include "plot/pen.h"
 #include "view/redraw.h"
-
-#include <cstdio>
 
 #include "model/plotmod.h"
 #include "plot/display.h"
 #include "plot/page.h"
+#include "plot/pen.h"
 #include "view/overlay.h"
-#include "workspace/field.h"
 #include "workspace/workspace.h"
 
 namespace {
@@ -97,26 +94,6 @@ void openmodel() {
   plotmod();
 }
 
-// A blank-padded field that does not start with a blank (or a NUL) names a
-// file; the name is the field without its trailing blanks.
-bool filename(const char (&field)[80], char (&name)[81]) {
-  if (fieldblank(field, 80)) return false;
-  fieldtext(name, field, 80);
-  return true;
-}
-
-// Draws the overlay of one file; false when the file is named and cannot be
-// opened, which ends the redraw.
-bool overlay(const char (&field)[80], void (*draw)(std::FILE*)) {
-  char name[81];
-  if (!filename(field, name)) return true;
-  std::FILE* unit = std::fopen(name, "r");
-  if (unit == nullptr) return false;
-  draw(unit);
-  std::fclose(unit);
-  return true;
-}
-
 }  // namespace
 
 void redraw() {
@@ -125,6 +102,7 @@ void redraw() {
   derived();
   section();
   openmodel();
-  if (!overlay(switch_.gfile, plotgeo)) return;
-  overlay(switch_.sfile, plotsect);
+  // A file that cannot be opened is left out silently here; the Geology
+  // dialog reported it when it was named.
+  drawoverlays();
 }

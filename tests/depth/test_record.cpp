@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -199,3 +200,44 @@ TEST_F(SolutionFile, CreatedWhenAbsentAndRefusedWhenItCannotBeOpened) {
 }
 
 }  // namespace
+
+// The record writer renders most records without the format module: on
+// random records of every magnitude, with halves at the last decimal,
+// values rounding to zero from below and overflowing fields, it writes what
+// the format module writes (which the gfortran case above pins down).
+TEST(SolutionRecord, FastRenderingIsTheFormatModules) {
+  const fortran::Format fmt("(3F12.3,3F10.3,3F8.2,F11.6,F6.2,I5,3A8)");
+  unsigned seed = 2024;
+  auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return seed;
+  };
+  const float specials[] = {0.0f, -0.0f, 0.0005f, -0.0005f, -0.0004f, 2.0625f, 0.125f,
+                            -0.125f, 1.0e8f, -1.0e7f, 99999.99f, 1.0e38f, 5.0e-7f, -5.0e-7f};
+  for (int k = 0; k < 20000; ++k) {
+    float v[11];
+    for (float& x : v) {
+      unsigned r = next();
+      if (r % 7 == 0) {
+        x = specials[(r >> 8) % (sizeof specials / sizeof specials[0])];
+      } else {
+        float mant = static_cast<float>((r >> 8) & 0xFFFF) / 4096.0f;  // halves included
+        int e = static_cast<int>((r >> 3) % 12) - 4;
+        x = (r & 1 ? -1.0f : 1.0f) * mant * std::pow(10.0f, static_cast<float>(e));
+      }
+    }
+    int index = static_cast<int>(next() % 300000) - 100000;
+    const Solution s = {v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10],
+                        index, " autocor", "     mag", k % 2 ? " primary" : "sec"};
+    char fast[depth::solreclen + 1];
+    int n = depth::solformat(fast, s);
+    const fortran::FortranArg items[] = {
+        s.X, s.Y, s.dist, s.elev, s.depth, s.function, s.OMstrike, s.OMdip, s.GMSdip,
+        s.physprop, s.si, s.index, fortran::ftext(s.method), fortran::ftext(s.source),
+        fortran::ftext(s.target)};
+    char slow[depth::solreclen + 1];
+    int m = fortran::fortran_write(slow, sizeof slow, fmt, items, 15);
+    ASSERT_EQ(n, m) << k;
+    ASSERT_EQ(std::string(fast, n > 0 ? n : 0), std::string(slow, m > 0 ? m : 0)) << k;
+  }
+}

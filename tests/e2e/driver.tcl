@@ -150,10 +150,30 @@ proc e2e::readfile {path} {
     return $t
 }
 
-# Exit status once the program has ended, else "".
+# e2e::attach app dir: drives a program that another program started (the
+# launcher's Quarne) by its interpreter name; dir is its working directory.
+# It counts as running while its interpreter answers. Returns the handle and
+# makes it current.
+proc e2e::attach {app dir} {
+    variable state
+    variable runs
+    variable current
+    set apppid [::send $app pid]
+    set state($app) [dict create app $app dir $dir meta [tempdir] pid $apppid apppid $apppid attached 1]
+    lappend runs $app
+    set current $app
+    return $app
+}
+
+# Exit status once the program has ended, else "" (an attached program's
+# status is unknown: "ended").
 proc e2e::status {{handle ""}} {
     variable state
-    set meta [dict get $state([run $handle]) meta]
+    set handle [run $handle]
+    if {[dict exists $state($handle) attached]} {
+        return [expr {[lsearch -exact [winfo interps] $handle] >= 0 ? "" : "ended"}]
+    }
+    set meta [dict get $state($handle) meta]
     set path [file join $meta status]
     if {![file exists $path]} { return "" }
     return [string trim [readfile $path]]

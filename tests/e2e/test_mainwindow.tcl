@@ -179,13 +179,16 @@ e2e::test "pressing each button runs its command or shows its menu" {
     }
 }
 
-e2e::test "the canvas popup menu has Help, Print to print.ps and Exit" {
-    e2e::expect {2 command command command Help {Print to print.ps} Exit display_help GvExit} \
+e2e::test "the canvas popup menu has Help, Print to print.ps (and .pdf with Ghostscript) and Exit" {
+    set labels {Help {Print to print.ps}}
+    if {[auto_execok gs] ne ""} { lappend labels {Print to print.pdf} }
+    lappend labels Exit
+    e2e::expect [list [expr {[llength $labels] - 1}] $labels display_help GvExit] \
         [e2e::send {list [.f.c.popmenu index end] \
-            [.f.c.popmenu type 0] [.f.c.popmenu type 1] [.f.c.popmenu type 2] \
-            [.f.c.popmenu entrycget 0 -label] [.f.c.popmenu entrycget 1 -label] \
-            [.f.c.popmenu entrycget 2 -label] [.f.c.popmenu entrycget 0 -command] \
-            [.f.c.popmenu entrycget 2 -command]}]
+            [lmap i [lsearch -all [lrepeat [expr {[.f.c.popmenu index end] + 1}] x] x] {
+                if {[.f.c.popmenu type $i] ne "command"} { string cat type [.f.c.popmenu type $i] } \
+                    else { .f.c.popmenu entrycget $i -label } }] \
+            [.f.c.popmenu entrycget 0 -command] [.f.c.popmenu entrycget end -command]}]
     e2e::click 100 80 3
     e2e::wait_window .f.c.popmenu
     e2e::send {.f.c.popmenu unpost; grab release .f.c.popmenu}

@@ -1,0 +1,70 @@
+// Extended Euler deconvolution of a profile in running windows. In each
+// window the standard Euler equation of the run's structural index (0 for a
+// contact, 1 for a thin sheet or a density line) is solved for the source's
+// position and depth, with the depth's standard error; a window whose depth
+// error is small enough goes on to the extended Euler equations, whose
+// least-squares solution gives the dip and the amplitude of the source.
+// Accepted solutions are grouped into clusters by distance in the section.
+//
+// Mushayandebvu, M. F., van Driel, P., Reid, A. B. & Fairhead, J. D. (2001).
+// Magnetic source parameters of two-dimensional structures using extended
+// Euler deconvolution. Geophysics 66, 814-823.
+// Thompson, D. T. (1982). EULDPH: a new technique for making computer-
+// assisted depth estimates from magnetic data. Geophysics 47, 31-37.
+#pragma once
+#include "depth/record.h"
+#include "numeric/fixed_array.h"
+#include "workspace/workspace.h"
+
+namespace depth {
+
+constexpr int exteulmaxwin = 51;       // longest window
+constexpr float exteulsize = 0.08f;    // cluster letters
+constexpr const char* clustername = "cluster.tmp";
+
+// The values of one run.
+struct ExtEulParams {
+  float si;         // structural index: 0 contact-type, 1 sheet-type run
+  int ipen;         // the run's pen
+  char sym;         // the model letter of its clusters
+  int iwin;         // window length, 5 ... 51
+  float errmax;     // largest depth error accepted, percent
+  float radius;     // clustering radius, section distance units
+  int minclus;      // smallest cluster written
+  float ainc, adec; // the passed inclination (or a marker) and declination
+  float azmuth;     // profile azimuth
+  float fstrength;  // the Earth's field strength
+};
+
+// A window's accepted solution, as drawn before clustering.
+struct ExtEulPoint {
+  float x, z;  // position and depth below datum
+};
+
+// A cluster of at least the minimum size: where its letter goes, its dip
+// line, and its record.
+struct ExtEulCluster {
+  float x, z;  // mean position and depth below datum
+  float dip;   // mean dip, degrees
+  int count;
+  Solution rec;
+};
+
+struct ExtEulResult {
+  int npoints = 0;
+  ExtEulPoint points[maxpts];
+  int nclusters = 0;
+  ExtEulCluster clusters[maxpts];
+};
+
+// Analyses values f at distances x and altitudes z (n samples, coordinate
+// table dm, xm, ym) and fills r. The scratch records of the accepted windows
+// are kept in cluster.tmp in the working directory for the run, which is
+// replaced at the start and removed on every way out. False (r empty) when
+// there is nothing to analyse: n or iwin out of range, values that are not
+// all finite, or derivatives that cannot be formed.
+bool exteul(const ExtEulParams& p, int n, View1<const float> f, View1<const float> x,
+            View1<const float> z, View1<const float> dm, View1<const float> xm,
+            View1<const float> ym, ExtEulResult& r);
+
+}  // namespace depth

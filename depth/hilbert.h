@@ -1,0 +1,57 @@
+// Source positions, depths, dips and property contrasts from the peaks of
+// the squared amplitude of the analytic signal: over a two-dimensional
+// sheet (of a field, or of its horizontal derivative for a contact) it is a
+// bell k^2 / ((x - x0)^2 + z^2) whose half-width is the depth, fitted in a
+// running window; the phase of the signal at the peak gives the dip.
+//
+// Nabighian, M. N. (1972). The analytic signal of two-dimensional magnetic
+// bodies with polygonal cross-section: its properties and use for automated
+// anomaly interpretation. Geophysics 37, 507-517.
+// Roest, W. R., Verhoef, J. & Pilkington, M. (1992). Magnetic interpretation
+// using the 3-D analytic signal. Geophysics 57, 116-125.
+#pragma once
+#include "depth/record.h"
+#include "numeric/fixed_array.h"
+#include "workspace/workspace.h"
+
+namespace depth {
+
+constexpr int ansigmaxwin = 51;
+constexpr float ansigsize = 0.08f;
+
+// The values of one run.
+struct AnsigParams {
+  int ipen;           // the run's pen
+  float xmin, xmax;   // the distance range in view
+  float ainc, adec;   // the passed inclination (or a marker) and declination
+  float azmuth;       // profile azimuth
+  float fstrength;    // the Earth's field strength
+  float si;           // structural index written: 1 sheet-type, 0 contact-type
+  int iwin;           // window length, 3 ... 51
+  float pmin, pmax;   // the profile window's amplitude axis
+  float thresh;       // smallest peak accepted, on that axis
+};
+
+// A solution: where its letter goes, its dip line, its record.
+struct AnsigSolution {
+  float x, z;    // position and depth below datum
+  float dip;     // degrees, 0 ... 180
+  bool dipline;  // magnetic and derivative solutions have one
+  Solution rec;
+};
+
+struct AnsigResult {
+  float t[maxpts];  // the squared amplitude at every sample
+  float tmin = 0.0f, tmax = 0.0f;  // its range for the curve: 0 ... largest in view
+  int count = 0;
+  AnsigSolution sol[maxpts];
+};
+
+// Analyses values a at distances x and altitudes z (n samples, coordinate
+// table dm, xm, ym) and fills r. False (no curve, no solutions) when n or
+// iwin is out of range, a value is not finite, or the transform fails.
+bool hilbert(const AnsigParams& p, int n, View1<const float> a, View1<const float> x,
+             View1<const float> z, View1<const float> dm, View1<const float> xm,
+             View1<const float> ym, AnsigResult& r);
+
+}  // namespace depth

@@ -1,0 +1,114 @@
+# Autocorrelation depths on the example profiles, as a user runs them: the
+# DEPTH menu's Autocor button, the profile menu, the dialog with its
+# defaults; the crossings appear on the canvas as "+" in the magnetic
+# profile's bright and dark colours and in quarne.tmp, the last window pair's
+# solutions in quarne.tm1; Save stores the run in quarne.dep and its two
+# description lines in quarne.log. A convergence value the files cannot hold
+# is refused with a message.
+source [file join [file dirname [info script]] driver.tcl]
+
+proc filelines {name} { split [string trimright [e2e::workfile $name] \n] \n }
+
+set files {}
+foreach name {quarne.prm magnetic.mag gravity.grv} {
+    lappend files $name [e2e::source_file examples/$name]
+}
+e2e::start -files $files
+e2e::startup command quarne.prm
+
+# The "+" markers on the canvas by colour.
+proc pluses {colour} {
+    e2e::send [list apply {{colour} {
+        set n 0
+        foreach i [.f.c find all] {
+            if {[.f.c type $i] eq "text" && [.f.c itemcget $i -text] eq "+"
+                    && [.f.c itemcget $i -fill] eq $colour} { incr n }
+        }
+        return $n
+    }} $colour]
+}
+
+proc autocor {values} {
+    e2e::invoke .f.bf4.b406
+    e2e::wait_window .f.bf6
+    e2e::post {.f.bf6.b601 invoke}
+    e2e::expect "Autocorrelation Solutions" [e2e::answer_dialog $values 30] "dialog"
+}
+
+e2e::test "the depth menu" {
+    e2e::invoke .f.bf1.b102
+    e2e::wait_window .f.bf3
+    e2e::invoke .f.bf3.b301
+    e2e::wait_window .f.bf4
+}
+
+e2e::test "Autocor with its defaults draws and writes the crossings" {
+    autocor {}
+    e2e::post {set ::autocordone 1}
+    e2e::wait_until {info exists ::autocordone} 60
+    e2e::wait_until {winfo ismapped .f.bf4}
+    set recs [filelines quarne.tmp]
+    if {[llength $recs] == 0} { e2e::fail "no crossings" }
+    set primary 0
+    set secondary 0
+    foreach r $recs {
+        e2e::expect 136 [string length $r] "record length"
+        e2e::expect " autocor     mag" [string range $r 112 127] "tags"
+        e2e::expect " 1200" [string range $r 107 111] "index"
+        set target [string range $r 128 135]
+        if {$target eq " primary"} { incr primary } elseif {$target eq " secndry"} {
+            incr secondary
+        } else { e2e::fail "target $target" }
+        # Along the example's coordinate table: 500 m east, 866 m north per km
+        # (a float holds a northing of 6.7e6 to half a metre).
+        set x [string trim [string range $r 0 11]]
+        set y [string trim [string range $r 12 23]]
+        set d [string trim [string range $r 24 35]]
+        if {abs($x - (431250.0 + 500.0 * $d)) > 2.0} { e2e::fail "easting $x at $d" }
+        if {abs($y - (6712400.0 + 866.0 * $d)) > 2.0} { e2e::fail "northing $y at $d" }
+    }
+    if {[pluses red] < $primary} { e2e::fail "[pluses red] red markers for $primary primary crossings" }
+    if {[pluses DarkOrange1] < $secondary} {
+        e2e::fail "[pluses DarkOrange1] orange markers for $secondary secondary crossings"
+    }
+    set scratch [filelines quarne.tm1]
+    if {[llength $scratch] == 0} { e2e::fail "no per-window solutions in quarne.tm1" }
+    foreach r $scratch { e2e::expect 136 [string length $r] "scratch record length" }
+}
+
+e2e::test "Save stores the run and its description lines" {
+    set run [filelines quarne.tmp]
+    e2e::invoke .f.bf4.b408
+    e2e::post {set ::saved 1}
+    e2e::wait_until {info exists ::saved}
+    e2e::expect {} [e2e::post_errors]
+    set dep [filelines quarne.dep]
+    e2e::expect [expr {1 + [llength $run]}] [llength $dep] "lines of quarne.dep"
+    set differ 0
+    set k 1
+    foreach record $run {
+        if {[lindex $dep $k] ne [string replace $record 107 111 [format %5d 1]]} { incr differ }
+        incr k
+    }
+    e2e::expect 0 $differ "records of quarne.dep that are not the run's with index 1"
+    set log [filelines quarne.log]
+    e2e::expect {index =    1} [lindex $log 0]
+    e2e::expect "  autocorrelation depths - observed magnetics" [string trimright [lindex $log 1]]
+    e2e::expect "  min,max window =    7   29: primary,secondary converge =     1.000     1.000: subsample =    1" \
+        [string trimright [lindex $log 2]]
+}
+
+e2e::test "a convergence value the files cannot hold is refused and asked again" {
+    set before [filelines quarne.tmp]
+    autocor {3 1e30}
+    e2e::expect "Convergence for primary depths must be a number from -99999 to 999999." \
+        [e2e::answer_box OK]
+    e2e::wait_until {string match .dialog* [grab current .]}
+    set w [e2e::send {grab current .}]
+    e2e::expect 1.000000 [e2e::send {set ::gvResult3}] "the value before"
+    e2e::post [list $w.controls.cancel invoke]
+    e2e::wait_until {winfo ismapped .f.bf4}
+    e2e::expect $before [filelines quarne.tmp] "quarne.tmp"
+}
+
+e2e::finish
