@@ -45,7 +45,7 @@ void usage(std::FILE* f) {
   for (const MethodEntry* m = methods(); m->name != nullptr; ++m) {
     std::fprintf(f, "  %s (%s)\n", m->name, m->title);
     for (const Option* o = m->options; o->name != nullptr; ++o) {
-      char value[40];
+      char value[80];
       optionvalue(*o, value, sizeof value);
       char arg[80];
       if (o->kind == OptKind::choice) {

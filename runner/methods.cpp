@@ -4,10 +4,14 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "depth/autocor.h"
 #include "depth/euler.h"
+#include "depth/exteul.h"
+#include "depth/hilbert.h"
 #include "depth/level.h"
 #include "depth/msw.h"
 #include "depth/persist.h"
@@ -86,17 +90,110 @@ const char* runwerner(Profile& p, Sink& out) {
   return "";
 }
 
+// The button asks for the field here; a batch run takes it from the
+// command file only.
+const char* nofield(const Profile& p, const char* method) {
+  static char why[160];
+  if (p.code != kmag || magxyz.ef(1) != 0.0f) return nullptr;
+  std::snprintf(why, sizeof why,
+                "the command file gives no field strength (efield), which %s needs on a "
+                "magnetic profile",
+                method);
+  return why;
+}
+
+class ExtEulRecords : public depth::ExtEulOutput {
+ public:
+  explicit ExtEulRecords(Sink& out) : out_(out) {}
+  void pass(const depth::ExtEulResult& r, const depth::RunType&, int) override {
+    for (int k = 0; k < r.nclusters; ++k) out_.put(r.clusters[k].rec);
+  }
+
+ private:
+  Sink& out_;
+};
+
+const char* runexteul(Profile& p, Sink& out) {
+  if (uneven(p)) return resample::profile;
+  if (const char* why = nofield(p, "ExtEul")) return why;
+  depth::exteulparms& v = persistent<depth::exteulparms>();
+  depth::exteultake(v);
+  ExtEulRecords records(out);
+  depth::exteulruns(v, p, records);
+  return "";
+}
+
+class AnsigRecords : public depth::AnsigOutput {
+ public:
+  explicit AnsigRecords(Sink& out) : out_(out) {}
+  void pass(const depth::AnsigResult& r, const depth::RunType&, const Profile&, int) override {
+    for (int k = 0; k < r.count; ++k) out_.put(r.sol[k].rec);
+  }
+
+ private:
+  Sink& out_;
+};
+
+const char* runansig(Profile& p, Sink& out) {
+  if (uneven(p)) return resample::profile;
+  depth::AnsigAxis axis = depth::ansigaxis();
+  depth::ansigparms& v = persistent<depth::ansigparms>();
+  depth::ansigfirst(v, axis);
+  depth::ansigtake(v);
+  if (const char* why = nofield(p, "Ansig")) return why;
+  AnsigRecords records(out);
+  depth::ansigruns(v, p, axis, records);
+  return "";
+}
+
+class AutocorRecords : public depth::AutocorSink {
+ public:
+  explicit AutocorRecords(Sink& out) : out_(out) {}
+  void solution(const depth::Solution& s) override { out_.put(s); }
+
+ private:
+  Sink& out_;
+};
+
+const char* runautocor(Profile& p, Sink& out) {
+  if (uneven(p)) return resample::profile;
+  depth::autocorparms& v = persistent<depth::autocorparms>();
+  depth::autocortake(v);
+  depth::ContinuedLevel level(p);
+  depth::AutocorProfile ap = depth::autocorprofile(p);
+  switch (depth::autocorcheck(ap)) {
+    case depth::AutocorStatus::ok:
+      break;
+    case depth::AutocorStatus::nonfinite:
+      return "The profile holds values that are not numbers: no autocorrelation depths.";
+    case depth::AutocorStatus::positions:
+      return "The profile needs at least two samples at different distances.";
+  }
+  depth::autocorstrings(p, v);
+  AutocorRecords records(out);
+  depth::autocor(depth::autocorparams(v), ap, records);
+  return "";
+}
+
+// A threshold given on the command line is not replaced by the profile's
+// own first value.
+void thresholdgiven() { persistent<depth::ansigparms>().fresh = false; }
+
 constexpr OptKind I = OptKind::integer, R = OptKind::real, C = OptKind::choice;
 
 const Choice kyesno[] = {{"yes", 3}, {"no", 4}, {nullptr, 0}};
 const Choice kwindows[] = {{"21", 0}, {"43", 1}, {"87", 2}, {"175", 3}, {"351", 4},
                            {nullptr, 0}};
 const Choice ksheet[] = {{"sheet", 1}, {"contact", 0}, {nullptr, 0}};
+const Choice ksheetboth[] = {{"sheet", 1}, {"contact", 0}, {"both", 2}, {nullptr, 0}};
 
 const MethodEntry* table() {
   static depth::eulerparms& e = persistent<depth::eulerparms>();
   static depth::mswparms& m = persistent<depth::mswparms>();
   static depth::wernerparms& w = persistent<depth::wernerparms>();
+  static depth::exteulparms& x = persistent<depth::exteulparms>();
+  static depth::ansigparms& g = persistent<depth::ansigparms>();
+  static depth::autocorparms& c = persistent<depth::autocorparms>();
   static const Option euler[] = {
       {"euler-specify-dimension", "eulerdlg", 1, C, &e.mdim, kyesno,
        "Specify Euler Dimension? (no: solved for)"},
@@ -123,9 +220,44 @@ const MethodEntry* table() {
       {"werner-clustering-radius", "wernerdlg", 2, R, &w.eps, nullptr,
        "Clustering radius as a percent of depth"},
       {nullptr, nullptr, 0, I, nullptr, nullptr, nullptr}};
+  static const Option exteul[] = {
+      {"exteul-solution-type", "exteuldlg", 1, C, &x.isheet, ksheetboth,
+       "Solution type: sheet, contact or both", nullptr},
+      {"exteul-window-length", "exteuldlg", 2, I, &x.iwin, nullptr, "Window length (5 - 51)",
+       nullptr},
+      {"exteul-maximum-depth-error", "exteuldlg", 3, R, &x.errmax, nullptr,
+       "Maximum depth error as a percent", nullptr},
+      {"exteul-clustering-radius", "exteuldlg", 4, R, &x.radius, nullptr, "Clustering radius",
+       nullptr},
+      {"exteul-minimum-number", "exteuldlg", 5, I, &x.minclus, nullptr,
+       "Minimum number of solutions in a cluster", nullptr},
+      {nullptr, nullptr, 0, I, nullptr, nullptr, nullptr, nullptr}};
+  static const Option ansig[] = {
+      {"ansig-solution-type", "ansigdlg", 3, C, &g.isheet, ksheetboth,
+       "Solution type: sheet, contact or both", nullptr},
+      {"ansig-window-length", "ansigdlg", 2, I, &g.iwin, nullptr, "Window length (3 - 51)",
+       nullptr, "3: the dialog opens with it empty"},
+      {"ansig-minimum-amplitude", "ansigdlg", 4, R, &g.thresh, nullptr,
+       "Minimum amplitude", thresholdgiven, "the bottom of the profile's value range"},
+      {nullptr, nullptr, 0, I, nullptr, nullptr, nullptr, nullptr}};
+  static const Option autocor[] = {
+      {"autocor-window-length-min", "autocordlg", 1, I, &c.ndeg1, nullptr,
+       "Window Length, Min (7 ... 29)", nullptr},
+      {"autocor-window-length-max", "autocordlg", 2, I, &c.ndeg2, nullptr,
+       "Window Length, Max (7 ... 29)", nullptr},
+      {"autocor-convergence-primary", "autocordlg", 3, R, &c.eps1, nullptr,
+       "Convergence for primary depths", nullptr},
+      {"autocor-convergence-secondary", "autocordlg", 4, R, &c.eps2, nullptr,
+       "Convergence for secondary depths", nullptr},
+      {"autocor-subsampling-factor", "autocordlg", 5, I, &c.isub, nullptr,
+       "Subsampling factor", nullptr},
+      {nullptr, nullptr, 0, I, nullptr, nullptr, nullptr, nullptr}};
   static const MethodEntry all[] = {
       {"msw", "MSW", msw, runmsw},
       {"euler", "Euler", euler, runeuler},
+      {"exteul", "ExtEul", exteul, runexteul},
+      {"ansig", "Ansig", ansig, runansig},
+      {"autocor", "Autocor", autocor, runautocor},
       {"werner", "Werner", werner, runwerner},
       {nullptr, nullptr, nullptr, nullptr}};
   return all;
@@ -184,10 +316,15 @@ const char* setoption(const Option& o, const char* text) {
   } else {
     *static_cast<float*>(o.value) = static_cast<float>(v);
   }
+  if (o.given != nullptr) o.given();
   return "";
 }
 
 void optionvalue(const Option& o, char* out, int len) {
+  if (o.shown != nullptr) {
+    std::snprintf(out, len, "%s", o.shown);
+    return;
+  }
   if (o.kind == OptKind::real) {
     std::snprintf(out, len, "%g", static_cast<double>(*static_cast<float*>(o.value)));
     return;

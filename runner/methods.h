@@ -33,6 +33,8 @@ struct Option {
   void* value;            // int* or float* into the method's kept dialog values
   const Choice* choices;  // choice: the words taken, ending in {nullptr, 0}
   const char* help;       // one line for --help
+  void (*given)() = nullptr;  // called once the option has set its value
+  const char* shown = nullptr;  // the default as --help tells it, when not the value
 };
 
 struct MethodEntry {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <strings.h>
 
+#include "depth/deplog.h"
 #include "depth/record.h"
 #include "plot/section.h"
 #include "session/depfiles.h"
@@ -121,6 +122,14 @@ bool load(const char* path, int code, std::string& why) {
   return true;
 }
 
+// The log of the profile being run, where a method's own log lines go (as
+// they go to quarne.log during a run through the window).
+std::FILE* runlog = nullptr;
+
+bool logline(const fortran::Format& fmt, const fortran::FortranArg* args, int nargs) {
+  return runlog != nullptr && fortran::fortran_fwrite(runlog, fmt, args, nargs) >= 0;
+}
+
 // Renders each record and writes it as Save copies it from quarne.tmp.
 class Saved : public Sink {
  public:
@@ -162,6 +171,8 @@ Outcome runprofile(const char* path, const Batch& b, std::FILE* dep, std::FILE* 
     o.error = std::string(path) + ": " + why;
     return o;
   }
+  runlog = log;
+  depth::depthlog = log != nullptr ? logline : nullptr;
   for (int k = 0; k < b.nmethods; ++k) {
     const MethodEntry& m = *b.method[k];
     const int isoln = k + 1;

@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "depth/autocor.h"
 #include "depth/euler.h"
+#include "depth/exteul.h"
+#include "depth/hilbert.h"
 #include "depth/msw.h"
 #include "depth/operations.h"
 #include "depth/persist.h"
@@ -35,7 +38,7 @@ struct Field {
 };
 
 struct MethodRun {
-  std::string method;  // euler, msw, werner
+  std::string method;  // as --method names it
   std::vector<Field> fields;
 };
 
@@ -90,27 +93,48 @@ const MethodRun kmswsheet{"msw",
                      {3, "3", "msw-minimum-number", "3"},
                      {4, "1", "msw-number-of-sources", "1"},
                      {6, "1", "msw-solution-type", "sheet"}}};
+const MethodRun kexteul{"exteul", {}};
+const MethodRun kexteulboth{"exteul",
+                            {{1, "2", "exteul-solution-type", "both"},
+                             {2, "15", "exteul-window-length", "15"},
+                             {3, "20", "exteul-maximum-depth-error", "20"},
+                             {4, "0.5", "exteul-clustering-radius", "0.5"},
+                             {5, "2", "exteul-minimum-number", "2"}}};
+const MethodRun kansig{"ansig", {{2, "9", "ansig-window-length", "9"}}};
+const MethodRun kansigsheet{"ansig",
+                            {{3, "1", "ansig-solution-type", "sheet"},
+                             {2, "15", "ansig-window-length", "15"},
+                             {4, "0.5", "ansig-minimum-amplitude", "0.5"}}};
+const MethodRun kautocor{"autocor", {}};
+const MethodRun kautocorset{"autocor",
+                            {{1, "15", "autocor-window-length-min", "15"},
+                             {2, "9", "autocor-window-length-max", "9"},
+                             {3, "0.5", "autocor-convergence-primary", "0.5"},
+                             {4, "2", "autocor-convergence-secondary", "2"},
+                             {5, "2", "autocor-subsampling-factor", "2"}}};
 const MethodRun kwernerdeg{"werner",
                      {{1, "0", "werner-degree", "0"}, {2, "10", "werner-clustering-radius", "10"}}};
 
 const std::vector<Case>& cases() {
   static const std::vector<Case> all = {
       {"example magnetics, first-use values", [] { return example("magnetic.mag"); }, false,
-       "efield=50000.0, einc=65.0, edec=5.0, azmuth=30.0, vex=1.", {keuler, kmsw, kwerner}},
+       "efield=50000.0, einc=65.0, edec=5.0, azmuth=30.0, vex=1.",
+       {keuler, kmsw, kwerner, kansig, kautocor}},
       {"example gravity, first-use values", [] { return example("gravity.grv"); }, true,
-       "azmuth=30.0", {keuler, kmsw, kwerner}},
+       "azmuth=30.0", {keuler, kmsw, kwerner, kexteulboth, kansigsheet, kautocor}},
       {"example magnetics, values entered", [] { return example("magnetic.mag"); }, false,
        "efield=50000.0, einc=65.0, edec=5.0, azmuth=30.0, vex=2.",
-       {keulersolved, kmswsheet, kwernerdeg}},
+       {keulersolved, kmswsheet, kwernerdeg, kexteulboth, kansigsheet, kautocorset}},
       {"example magnetics read backwards", [] { return reversed("magnetic.mag"); }, false,
-       "efield=50000.0, einc=65.0, edec=5.0, azmuth=30.0", {keulerline, kmsw, kwerner}},
+       "efield=50000.0, einc=65.0, edec=5.0, azmuth=30.0",
+       {keulerline, kmsw, kwerner, kexteulboth, kansig, kautocor}},
       {"thin sheet dipping 60",
        [] {
          return synthetic(801, 0.05, -0.1, [](double x) {
            return sheets::sheet(kfield, 0.01, 0.05, 60.0, x, -0.1, 20.3, 1.6);
          });
        },
-       false, kfieldgroup, {keuler, kmswsheet, kwerner}},
+       false, kfieldgroup, {keuler, kmswsheet, kwerner, kexteulboth, kansigsheet, kautocor}},
       {"thin sheet below the section of a large exaggeration",
        [] {
          return synthetic(801, 0.05, -0.1, [](double x) {
@@ -124,14 +148,14 @@ const std::vector<Case>& cases() {
            return sheets::contact(kfield, 0.01, 70.0, x, -0.1, 20.3, 1.6);
          });
        },
-       false, kfieldgroup, {keulersolved, kmsw, kwernerdeg}},
+       false, kfieldgroup, {keulersolved, kmsw, kwernerdeg, kexteulboth, kansig}},
       {"horizontal cylinder",
        [] {
          sources::cd c = sources::amplitude(500.0, 30.0);
          return synthetic(1001, 0.1, 0.0,
                           [c](double x) { return sources::cylinder(x, 47.3, 8.4, c); });
        },
-       false, kfieldgroup, {keulerline, kmsw}},
+       false, kfieldgroup, {keulerline, kmsw, kansigsheet, kautocorset}},
       {"horizontal cylinder, index solved",
        [] {
          sources::cd c = sources::amplitude(500.0, 30.0);
@@ -144,14 +168,17 @@ const std::vector<Case>& cases() {
          return synthetic(1001, 0.1, 0.0,
                           [](double x) { return sources::cylgravity(x, 47.3, 8.4, 40.0); });
        },
-       true, "azmuth=0.0", {keulerline, kmsw, kwerner}},
+       true, "azmuth=0.0", {keulerline, kmsw, kwerner, kexteulboth, kansig, kautocorset}},
   };
   return all;
 }
 
 // The answer row of each dialog (OK is 1).
 int answerrow(const std::string& method) {
-  return method == "euler" ? 5 : method == "msw" ? 8 : 4;
+  if (method == "euler" || method == "ansig") return 5;
+  if (method == "msw") return 8;
+  if (method == "exteul" || method == "autocor") return 7;
+  return 4;
 }
 
 class WindowEquivalence : public startuptest::StartupTest {
@@ -161,6 +188,9 @@ class WindowEquivalence : public startuptest::StartupTest {
     depth::persistent<depth::eulerparms>() = depth::eulerparms{};
     depth::persistent<depth::mswparms>() = depth::mswparms{};
     depth::persistent<depth::wernerparms>() = depth::wernerparms{};
+    depth::persistent<depth::exteulparms>() = depth::exteulparms{};
+    depth::persistent<depth::ansigparms>() = depth::ansigparms{};
+    depth::persistent<depth::autocorparms>() = depth::autocorparms{};
   }
 
   void answer(const MethodRun& r) {
@@ -174,6 +204,11 @@ class WindowEquivalence : public startuptest::StartupTest {
   // The window: start-up with the command file naming the profile, then
   // each run and Save; returns quarne.dep and quarne.log.
   std::pair<std::string, std::string> window(const Case& c) {
+    // A fresh program: workspace, page, canvas and dialog values.
+    wsreset();
+    pltsys1 = pltsys1_t{};
+    pltsys2 = pltsys2_t{};
+    startuptest::tcl(".f.c delete all");
     freshdialogs();
     char cf[80], none[80];
     fieldcopy(cf, 80, "window.prm", 10);
@@ -187,6 +222,9 @@ class WindowEquivalence : public startuptest::StartupTest {
       if (r.method == "euler") calleulerdlg();
       if (r.method == "msw") callmswdlg();
       if (r.method == "werner") callwernerdlg();
+      if (r.method == "exteul") callexteuldlg();
+      if (r.method == "ansig") callansigdlg();
+      if (r.method == "autocor") callautocordlg();
       EXPECT_TRUE(messages().empty()) << c.name << ": " << r.method;
       callsavedlg();
     }
