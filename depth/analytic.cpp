@@ -6,9 +6,10 @@
 
 namespace depth {
 
-bool analyticsignal(int mflg, View1<const float> f, int n, int& lc) {
+bool analyticsignal(int mflg, View1<const float> f, int n, int& lc, bool cleardc) {
   View1<cfloat> xc(work1.xc);
   if (process::setfft(mflg, lc, n, f, xc) != 0) return false;
+  if (cleardc) xc(1) = 0.0f;
   for (int j = 2; j <= lc / 2; ++j) {
     xc(j) *= 2.0f;
     xc(lc - j + 2) = 0.0f;

@@ -15,9 +15,11 @@ namespace depth {
 
 // Leaves the analytic signal of f(1..n) in xc of work1 (its real part the
 // values, less their mean when mflg is 1, its imaginary part their Hilbert
-// transform); lc receives the padded length. Elements 1 and lc/2 + 1 keep
-// their transform values. False when n is outside 1 ... 4096.
-bool analyticsignal(int mflg, View1<const float> f, int n, int& lc);
+// transform); lc receives the padded length. Element lc/2 + 1 keeps its
+// transform value, and so does element 1 unless cleardc clears it (which
+// takes what is left of the mean after padding out of the real part too).
+// False when n is outside 1 ... 4096.
+bool analyticsignal(int mflg, View1<const float> f, int n, int& lc, bool cleardc = false);
 
 // Vertical derivative (positive down) of a field whose horizontal
 // derivative is fx(1..n): minus the imaginary part of the analytic signal

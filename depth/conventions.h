@@ -32,6 +32,10 @@ constexpr const char* contact = " contact";
 constexpr const char* sheet = "   sheet";
 constexpr const char* line = "    line";
 constexpr const char* point = "   point";
+// The local-wavenumber method's classes between those.
+constexpr const char* step = "    step";
+constexpr const char* ribbon = "  ribbon";
+constexpr const char* rod = "     rod";
 constexpr const char* primary = " primary";  // autocorrelation: primary solutions
 constexpr const char* secndry = " secndry";  // and secondary ones
 }  // namespace modeltag

@@ -7,15 +7,18 @@
 
 namespace depth {
 
-void profilecurve(const float* x, const float* t, int n, float tmin, float tmax, int pen,
+bool profilecurve(const float* x, const float* t, int n, float tmin, float tmax, int pen,
                   const char* tag) {
-  if (n < 1 || !std::isfinite(tmin) || !std::isfinite(tmax) || !(tmax > tmin)) return;
+  if (n < 1 || !std::isfinite(tmin) || !std::isfinite(tmax) || !(tmax > tmin)) return false;
   for (int i = 0; i < n; ++i)
-    if (!std::isfinite(x[i]) || !std::isfinite(t[i])) return;
+    if (!std::isfinite(x[i]) || !std::isfinite(t[i])) return false;
   float top = tmax;
   dplot(kviewcurve, pscale.xmin, pscale.xmax, tmin, top);
   curv1(x, t, n, pen + 1, 0, tag);
-  dplot(kviewmodel, pscale.xmin, pscale.xmax, pscale.zmin, pscale.zmax);
+  sectionview();
+  return true;
 }
+
+void sectionview() { dplot(kviewmodel, pscale.xmin, pscale.xmax, pscale.zmin, pscale.zmax); }
 
 }  // namespace depth

@@ -12,7 +12,10 @@ constexpr float kradian = 0.0174532925f;
 }
 
 void dipline(float dist, float depth, float dip, int pen) {
-  float len = (pscale.zmax - pscale.zmin) / 20.0f;
+  dipline(dist, depth, dip, pen, (pscale.zmax - pscale.zmin) / 20.0f);
+}
+
+void dipline(float dist, float depth, float dip, int pen, float len) {
   float d = dip * kradian;
   const float x[2] = {dist, dist + len * std::cos(d)};
   const float z[2] = {depth, depth + len * std::sin(d)};

@@ -31,6 +31,11 @@ void solindividual(float dist, float depth) {
   vchar(&dist, &depth, nullptr, &sym, 1, kindividual, kindividualsize, 0.0f, 0.0f, 0.0f);
 }
 
+void soltext(float dist, float depth, const char* text, int nc, float size) {
+  const int centre = 0;
+  vchar(&dist, &depth, text, &centre, nc, kforeground, size, 0.0f, 0.0f, 0.0f);
+}
+
 void sollabel(float dist, float depth, int k, float size) {
   text(dist, depth, clusterlabel(k), kforeground, size);
 }

@@ -29,6 +29,12 @@ void sollabel(float dist, float depth, int k, float size);
 // section's depth range long, in the direction dip degrees from increasing
 // distance towards increasing depth, with the run's pen.
 void dipline(float dist, float depth, float dip, int pen);
+// The same line len long (section units).
+void dipline(float dist, float depth, float dip, int pen, float len);
+
+// A label of nc characters centred on (dist, depth) in the foreground
+// colour (code 2), height size.
+void soltext(float dist, float depth, const char* text, int nc, float size);
 
 // The section window's axes, title and frame drawn again over the solutions
 // (view 1 with the current limits), then the page transform for picking.

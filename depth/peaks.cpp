@@ -20,4 +20,10 @@ float viewmax(View1<const float> t, View1<const float> x, int n, float xmin, flo
   return m;
 }
 
+float levelacross(View1<const float> x, View1<const float> z, int j, float xo) {
+  float span = x(j + 1) - x(j - 1);
+  if (span == 0.0f) return z(j);
+  return z(j - 1) + (z(j + 1) - z(j - 1)) * (xo - x(j - 1)) / span;
+}
+
 }  // namespace depth

@@ -23,4 +23,8 @@ bool bellpeak(View1<const float> t, int j, int iwin, float dx, Bell& b);
 // when there is none.
 float viewmax(View1<const float> t, View1<const float> x, int n, float xmin, float xmax);
 
+// Observation altitude at xo, on the straight line through samples j - 1
+// and j + 1 of the position set (z(j) when their distances are equal).
+float levelacross(View1<const float> x, View1<const float> z, int j, float xo);
+
 }  // namespace depth

@@ -47,8 +47,13 @@ constexpr Row pmagparmsdlg[] = {set(1, R, "Field Incl", -90, 90),
                                 set(2, R, "Field Decl", -kangle, kangle),
                                 set(3, R, "Profile Azimuth", -kangle, kangle), get(4, I)};
 constexpr Row upcontdlg[] = {get(1, R), get(2, R), get(3, R), get(4, I)};
-constexpr Row itgravdlg[] = {get(1, I), get(2, R), set(3, R), set(4, R),
-                             get(5, C), set(6, R), get(7, I), get(8, I)};
+// Iterations above 10 run as 11; the depths and distances of the interface
+// points are written in F12.3.
+constexpr Row itgravdlg[] = {get(1, I, "Iterations", 1, 9999), get(2, R, "Epsilon"),
+                             set(3, R, "Density Contrast", -20, 20),
+                             set(4, R, "Reference Plane Depth", -1e5f, 1e5f), get(5, C),
+                             set(6, R, "Constant to Add to Profile", -1e7f, 1e7f),
+                             get(7, I, "Color", 0, 15), get(8, I)};
 constexpr Row click[] = {get(1, I), get(2, I)};
 constexpr Row modelfile[] = {set(1, T), get(2, I)};
 constexpr Row propdlg[] = {set(1, R), set(2, R), set(3, R), set(4, R),

@@ -1,3 +1,8 @@
+// The prediction-error filter of a smooth, noise-free profile is nearly
+// singular: its coefficients reach ~100 and single-precision rounding of the
+// forward and backward errors makes it non-minimum-phase, so the extension
+// grows without bound. The recursion, the coefficients and the predictions
+// therefore run in double precision; only the record itself is single.
 #include "process/setfft.h"
 
 #include "process/fork.h"
@@ -7,20 +12,28 @@ namespace {
 
 constexpr int nfilter = 16;  // prediction-error filter length, w(1) = 1
 
-// Forward and backward prediction errors of Burg's recursion.
-FArray<float, fft_capacity> ferr;
-FArray<float, fft_capacity> berr;
+// Forward and backward prediction errors of Burg's recursion, and the record
+// in double precision as the predictions read it: the data less their mean
+// and every prediction unrounded. Reading the rounded record instead moves
+// the extension of a smooth profile by ~1e-3 of its range.
+FArray<double, fft_capacity> ferr;
+FArray<double, fft_capacity> berr;
+FArray<double, fft_capacity> xp;
 
 // Burg's recursion over a(1..n). Returns the number of coefficients found, m:
 // w(1..m) is the filter and w(m+1..16) = 0. A stage whose denominator is zero
 // (fewer samples than the stage, or errors already zero) ends the recursion.
-int burg(int n, const View1<const float>& a, FArray<float, nfilter>& w) {
+// |r| <= 1 at every stage keeps the filter minimum-phase, so a prediction
+// never grows without bound; it can still leave the data range where the
+// profile ends on a trend or on the flank of an anomaly that peaks beyond
+// it, and the caller clips it.
+int burg(int n, const View1<const float>& a, FArray<double, nfilter>& w) {
   for (int i = 1; i <= n; ++i) {
     ferr(i) = a(i);
     berr(i) = a(i);
   }
-  for (int k = 1; k <= nfilter; ++k) w(k) = 0.0f;
-  w(1) = 1.0f;
+  for (int k = 1; k <= nfilter; ++k) w(k) = 0.0;
+  w(1) = 1.0;
 
   int m = 1;
   for (int k = 2; k <= nfilter; ++k) {
@@ -33,11 +46,11 @@ int burg(int n, const View1<const float>& a, FArray<float, nfilter>& w) {
       den += f * f + b * b;
     }
     if (den == 0.0) break;
-    const float r = static_cast<float>(-2.0 * num / den);
+    const double r = -2.0 * num / den;
 
     for (int i = k; i <= n; ++i) {
-      const float f = ferr(i);
-      const float b = berr(i - k + 1);
+      const double f = ferr(i);
+      const double b = berr(i - k + 1);
       ferr(i) = f + r * b;
       berr(i - k + 1) = b + r * f;
     }
@@ -45,8 +58,8 @@ int burg(int n, const View1<const float>& a, FArray<float, nfilter>& w) {
     // Levinson update of the filter; w(k) starts at 0.
     for (int j = 1; j <= (k + 1) / 2; ++j) {
       const int h = k - j + 1;
-      const float wj = w(j);
-      const float wh = w(h);
+      const double wj = w(j);
+      const double wh = w(h);
       w(j) = wj + r * wh;
       w(h) = wh + r * wj;
     }
@@ -71,11 +84,11 @@ int setfft(int mflg, int& lc, int n, View1<const float> a, View1<std::complex<fl
   if (xc.n < len) return 1;
   lc = len;
 
-  float mean = 0.0f;
+  double mean = 0.0;
   if (mflg == 1) {
     double sum = 0.0;
     for (int i = 1; i <= n; ++i) sum += a(i);
-    mean = static_cast<float>(sum / n);
+    mean = sum / n;
   }
 
   float amin = 1.0e38f;
@@ -84,27 +97,32 @@ int setfft(int mflg, int& lc, int n, View1<const float> a, View1<std::complex<fl
     if (a(i) < amin) amin = a(i);
     if (a(i) > amax) amax = a(i);
   }
-  amin -= mean;
-  amax -= mean;
+  amin = static_cast<float>(amin - mean);
+  amax = static_cast<float>(amax - mean);
 
-  for (int i = 1; i <= n; ++i) xc(i) = {a(i) - mean, 0.0f};
+  for (int i = 1; i <= n; ++i) {
+    xp(i) = a(i) - mean;
+    xc(i) = {static_cast<float>(xp(i)), 0.0f};
+  }
 
-  FArray<float, nfilter> w;
+  FArray<double, nfilter> w;
   const int m = burg(n, a, w);
 
   // Forward from the end, backward from the start read circularly; the two
   // fronts meet in the middle of the gap. Only the m coefficients found are
   // used, so a short profile never reads outside its record.
   for (int i = n + 1; i <= (lc + n + 1) / 2; ++i) {
-    float s = 0.0f;
-    for (int k = 2; k <= m; ++k) s += w(k) * xc(i - k + 1).real();
-    xc(i) = {-s, 0.0f};
+    double s = 0.0;
+    for (int k = 2; k <= m; ++k) s += w(k) * xp(i - k + 1);
+    xp(i) = -s;
+    xc(i) = {static_cast<float>(-s), 0.0f};
 
     const int j = lc - i + n + 1;
     if (j != i) {
-      s = 0.0f;
-      for (int k = 2; k <= m; ++k) s += w(k) * xc((j + k - 2) % lc + 1).real();
-      xc(j) = {-s, 0.0f};
+      s = 0.0;
+      for (int k = 2; k <= m; ++k) s += w(k) * xp((j + k - 2) % lc + 1);
+      xp(j) = -s;
+      xc(j) = {static_cast<float>(-s), 0.0f};
     }
   }
 

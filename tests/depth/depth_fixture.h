@@ -29,6 +29,7 @@ struct Drawn {
   std::vector<double> xy;  // canvas coordinates
   std::string text;        // -text of a text item
   std::string fill;        // -fill
+  std::string dash;        // -dash
   // User coordinates of the first point in the test's transform.
   double ux() const { return xy.empty() ? 0.0 : xy[0] / 100.0; }
   double uy() const { return xy.size() < 2 ? 0.0 : xy[1] / 100.0; }
@@ -101,6 +102,7 @@ class DepthRun : public ::testing::Test {
         std::string opt = Tcl_GetString(w[k]);
         if (opt == "-text") d.text = Tcl_GetString(w[k + 1]);
         if (opt == "-fill") d.fill = Tcl_GetString(w[k + 1]);
+        if (opt == "-dash") d.dash = Tcl_GetString(w[k + 1]);
       }
       out.push_back(d);
     }

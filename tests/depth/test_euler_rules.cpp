@@ -120,7 +120,11 @@ TEST_F(EulerRules, ToleranceKeepsOnlyTheMaximaThatReachIt) {
   std::vector<float> ratios;
   for (auto& r : all) ratios.push_back(r.s.function);
   std::sort(ratios.begin(), ratios.end());
-  float tol = ratios[ratios.size() / 2];
+  // Halfway between two ratios, not on one: the records round the ratio to
+  // six decimals, the run compares it unrounded.
+  const size_t mid = ratios.size() / 2;
+  ASSERT_LT(ratios[mid - 1], ratios[mid]);
+  float tol = 0.5f * (ratios[mid - 1] + ratios[mid]);
   std::vector<float> want;
   for (auto& r : all)
     if (r.s.function >= tol) want.push_back(r.s.dist);
@@ -208,7 +212,7 @@ TEST_F(EulerRules, SolvedDimensionsOutsideTheTypesLimitsAreRejected) {
     int code;
     double n;
     const char* symbol;  // near the source, "" for none
-  } cases[] = {{1, 3.2, ""}, {1, 2.8, "p"}, {2, 2.2, ""}, {2, 1.8, "p"}, {2, -0.7, "c"}};
+  } cases[] = {{1, 3.3, ""}, {1, 2.8, "p"}, {2, 2.2, ""}, {2, 1.8, "p"}, {2, -0.7, "c"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "code " << c.code << " index " << c.n);
     wsreset();

@@ -167,19 +167,17 @@ TEST_F(DialogReadBack, CommandsAsEvaluated) {
 // A preset that the user leaves alone reads back as the same float, the
 // 1.0e38 gravity marker included (six decimals: finer values are rounded).
 TEST_F(DialogReadBack, UntouchedPresetsRoundTrip) {
-  eval("proc itgravdlg {} {set ::gvResult8 1}");
+  // The body-properties dialog presets seven reals and limits none of them.
+  eval("proc propdlg {} {set ::gvResult8 1}");
   struct Case {
     float in, out;
   } cases[] = {{1.0e38f, 1.0e38f}, {-1.0e38f, -1.0e38f}, {45.5f, 45.5f}, {0.001f, 0.001f},
                {-90, -90},         {1.0e-7f, 0.0f},     {0.1234567f, 0.123457f}};
   for (const Case& c : cases) {
-    float rho = c.in, dz1 = c.in, cnst = c.in, eps = 0;
-    int maxit = 0, kk = 0, iret = 0;
-    char type = 'b';
-    gvitgravdlg(maxit, eps, rho, dz1, type, cnst, kk, iret);
-    EXPECT_EQ(rho, c.out) << c.in;
-    EXPECT_EQ(dz1, c.out) << c.in;
-    EXPECT_EQ(cnst, c.out) << c.in;
+    float rho = c.in, sus = c.in, pl1 = c.in, pl2 = c.in, rem1 = c.in, rem2 = c.in, rem3 = c.in;
+    int iret = 0;
+    gvpropdlg(rho, sus, pl1, pl2, rem1, rem2, rem3, iret);
+    for (float v : {rho, sus, pl1, pl2, rem1, rem2, rem3}) EXPECT_EQ(v, c.out) << c.in;
     EXPECT_EQ(iret, 1);
   }
 }

@@ -68,12 +68,13 @@ e2e::test "Euler with a specified dimension draws solutions and writes quarne.tm
         e2e::expect "  2.00" [string range $r 101 106] "dimension"
         e2e::expect "    line" [string range $r 128 135] "model"
         # Easting and northing along the example's coordinate table, which
-        # runs 500 m east and 866 m north per km of profile.
+        # runs 500 m east and 866 m north per km of profile; single precision
+        # at 6.7e6 m and the distance's three decimals allow 1.5 m.
         set x [string trim [string range $r 0 11]]
         set y [string trim [string range $r 12 23]]
         set d [string trim [string range $r 24 35]]
-        if {abs($x - (431250.0 + 500.0 * $d)) > 1.0} { e2e::fail "easting $x at $d" }
-        if {abs($y - (6712400.0 + 866.0 * $d)) > 1.0} { e2e::fail "northing $y at $d" }
+        if {abs($x - (431250.0 + 500.0 * $d)) > 1.5} { e2e::fail "easting $x at $d" }
+        if {abs($y - (6712400.0 + 866.0 * $d)) > 1.5} { e2e::fail "northing $y at $d" }
     }
     e2e::expect o [lsort -unique $syms] "symbols"
 }

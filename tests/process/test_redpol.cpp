@@ -21,9 +21,7 @@ constexpr double x0 = 256.0;
 
 struct Direction { float inc, dec, strike; };
 
-// Survey noise of 0.1 percent of the peak, as real profiles carry. Noise-free
-// fields this smooth can drive the single-precision prediction filter
-// unstable; the clipped predictions then cost a few percent.
+// Survey noise of 0.1 percent of the peak, as real profiles carry.
 void add_noise(std::vector<float>& v, float sigma) {
   if (sigma == 0.0f) return;
   std::mt19937 gen(29u);

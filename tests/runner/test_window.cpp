@@ -84,7 +84,7 @@ const MethodRun kwerner{"werner", {}};
 const MethodRun keulersolved{"euler",
                        {{1, "4", "euler-specify-dimension", "no"},
                         {3, "21", "euler-window-length", "21"},
-                        {4, "0.5", "euler-tolerance", "0.5"}}};
+                        {4, "0.2", "euler-tolerance", "0.2"}}};
 const MethodRun keulerline{"euler",
                      {{2, "2", "euler-dimension", "2"}, {3, "9", "euler-window-length", "9"}}};
 const MethodRun kmswsheet{"msw",
