@@ -11,7 +11,9 @@
 #include "depth/autocor.h"
 #include "depth/euler.h"
 #include "depth/exteul.h"
+#include "depth/hgrad.h"
 #include "depth/hilbert.h"
+#include "depth/locwav.h"
 #include "depth/level.h"
 #include "depth/msw.h"
 #include "depth/persist.h"
@@ -175,6 +177,32 @@ const char* runautocor(Profile& p, Sink& out) {
   return "";
 }
 
+const char* runhgrad(Profile& p, Sink& out) {
+  if (uneven(p)) return resample::profile;
+  depth::hgradparms& v = persistent<depth::hgradparms>();
+  depth::hgradtake(v);
+  if (const char* why = nofield(p, "Hgrad")) return why;
+  if (!depth::hgradcentred(p)) return depth::hgraduncentred;
+  depth::hgradstrings(p, v);
+  static depth::HgradResult r;
+  depth::hgradrun(r, p, v);
+  for (int k = 1; k <= r.count; ++k) out.put(r.sol(k).rec);
+  return "";
+}
+
+const char* runlocwav(Profile& p, Sink& out) {
+  if (uneven(p)) return resample::profile;
+  depth::locwavparms& v = persistent<depth::locwavparms>();
+  depth::locwavtake(v);
+  if (const char* why = nofield(p, "Locwav")) return why;
+  depth::locwavstrings(p, v);
+  static depth::LocwavResult r;
+  depth::locwavrun(r, p, v);
+  for (int k = 1; k <= r.count; ++k)
+    for (int i = 0; i < r.sol(k).nrec; ++i) out.put(r.sol(k).rec[i]);
+  return "";
+}
+
 // A threshold given on the command line is not replaced by the profile's
 // own first value.
 void thresholdgiven() { persistent<depth::ansigparms>().fresh = false; }
@@ -194,6 +222,8 @@ const MethodEntry* table() {
   static depth::exteulparms& x = persistent<depth::exteulparms>();
   static depth::ansigparms& g = persistent<depth::ansigparms>();
   static depth::autocorparms& c = persistent<depth::autocorparms>();
+  static depth::hgradparms& hg = persistent<depth::hgradparms>();
+  static depth::locwavparms& lw = persistent<depth::locwavparms>();
   static const Option euler[] = {
       {"euler-specify-dimension", "eulerdlg", 1, C, &e.mdim, kyesno,
        "Specify Euler Dimension? (no: solved for)"},
@@ -252,11 +282,21 @@ const MethodEntry* table() {
       {"autocor-subsampling-factor", "autocordlg", 5, I, &c.isub, nullptr,
        "Subsampling factor", nullptr},
       {nullptr, nullptr, 0, I, nullptr, nullptr, nullptr, nullptr}};
+  static const Option hgrad[] = {
+      {"hgrad-window-length", "hgraddlg", 2, I, &hg.iwin, nullptr, "Window Length (3 - 51)",
+       nullptr},
+      {nullptr, nullptr, 0, I, nullptr, nullptr, nullptr, nullptr}};
+  static const Option locwav[] = {
+      {"locwav-window-length", "locwavdlg", 3, I, &lw.iwin, nullptr, "Window Length (3 - 51)",
+       nullptr},
+      {nullptr, nullptr, 0, I, nullptr, nullptr, nullptr, nullptr}};
   static const MethodEntry all[] = {
       {"msw", "MSW", msw, runmsw},
       {"euler", "Euler", euler, runeuler},
       {"exteul", "ExtEul", exteul, runexteul},
       {"ansig", "Ansig", ansig, runansig},
+      {"hgrad", "Hgrad", hgrad, runhgrad},
+      {"locwav", "Locwav", locwav, runlocwav},
       {"autocor", "Autocor", autocor, runautocor},
       {"werner", "Werner", werner, runwerner},
       {nullptr, nullptr, nullptr, nullptr}};

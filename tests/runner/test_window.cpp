@@ -11,7 +11,9 @@
 #include "depth/autocor.h"
 #include "depth/euler.h"
 #include "depth/exteul.h"
+#include "depth/hgrad.h"
 #include "depth/hilbert.h"
+#include "depth/locwav.h"
 #include "depth/msw.h"
 #include "depth/operations.h"
 #include "depth/persist.h"
@@ -112,6 +114,10 @@ const MethodRun kautocorset{"autocor",
                              {3, "0.5", "autocor-convergence-primary", "0.5"},
                              {4, "2", "autocor-convergence-secondary", "2"},
                              {5, "2", "autocor-subsampling-factor", "2"}}};
+const MethodRun khgrad{"hgrad", {}};
+const MethodRun khgradwide{"hgrad", {{2, "11", "hgrad-window-length", "11"}}};
+const MethodRun klocwav{"locwav", {}};
+const MethodRun klocwavwide{"locwav", {{3, "9", "locwav-window-length", "9"}}};
 const MethodRun kwernerdeg{"werner",
                      {{1, "0", "werner-degree", "0"}, {2, "10", "werner-clustering-radius", "10"}}};
 
@@ -121,10 +127,12 @@ const std::vector<Case>& cases() {
        "efield=50000.0, einc=65.0, edec=5.0, azmuth=30.0, vex=1.",
        {keuler, kmsw, kwerner, kansig, kautocor}},
       {"example gravity, first-use values", [] { return example("gravity.grv"); }, true,
-       "azmuth=30.0", {keuler, kmsw, kwerner, kexteulboth, kansigsheet, kautocor}},
+       "azmuth=30.0",
+       {keuler, kmsw, kwerner, kexteulboth, kansigsheet, kautocor, khgrad, klocwav}},
       {"example magnetics, values entered", [] { return example("magnetic.mag"); }, false,
        "efield=50000.0, einc=65.0, edec=5.0, azmuth=30.0, vex=2.",
-       {keulersolved, kmswsheet, kwernerdeg, kexteulboth, kansigsheet, kautocorset}},
+       {keulersolved, kmswsheet, kwernerdeg, kexteulboth, kansigsheet, kautocorset,
+        klocwavwide}},
       {"example magnetics read backwards", [] { return reversed("magnetic.mag"); }, false,
        "efield=50000.0, einc=65.0, edec=5.0, azmuth=30.0",
        {keulerline, kmsw, kwerner, kexteulboth, kansig, kautocor}},
@@ -134,7 +142,8 @@ const std::vector<Case>& cases() {
            return sheets::sheet(kfield, 0.01, 0.05, 60.0, x, -0.1, 20.3, 1.6);
          });
        },
-       false, kfieldgroup, {keuler, kmswsheet, kwerner, kexteulboth, kansigsheet, kautocor}},
+       false, kfieldgroup,
+       {keuler, kmswsheet, kwerner, kexteulboth, kansigsheet, kautocor, klocwav}},
       {"thin sheet below the section of a large exaggeration",
        [] {
          return synthetic(801, 0.05, -0.1, [](double x) {
@@ -168,7 +177,8 @@ const std::vector<Case>& cases() {
          return synthetic(1001, 0.1, 0.0,
                           [](double x) { return sources::cylgravity(x, 47.3, 8.4, 40.0); });
        },
-       true, "azmuth=0.0", {keulerline, kmsw, kwerner, kexteulboth, kansig, kautocorset}},
+       true, "azmuth=0.0",
+       {keulerline, kmsw, kwerner, kexteulboth, kansig, kautocorset, khgradwide, klocwavwide}},
   };
   return all;
 }
@@ -177,6 +187,7 @@ const std::vector<Case>& cases() {
 int answerrow(const std::string& method) {
   if (method == "euler" || method == "ansig") return 5;
   if (method == "msw") return 8;
+  if (method == "hgrad" || method == "locwav") return 5;
   if (method == "exteul" || method == "autocor") return 7;
   return 4;
 }
@@ -191,6 +202,8 @@ class WindowEquivalence : public startuptest::StartupTest {
     depth::persistent<depth::exteulparms>() = depth::exteulparms{};
     depth::persistent<depth::ansigparms>() = depth::ansigparms{};
     depth::persistent<depth::autocorparms>() = depth::autocorparms{};
+    depth::persistent<depth::hgradparms>() = depth::hgradparms{};
+    depth::persistent<depth::locwavparms>() = depth::locwavparms{};
   }
 
   void answer(const MethodRun& r) {
@@ -225,6 +238,8 @@ class WindowEquivalence : public startuptest::StartupTest {
       if (r.method == "exteul") callexteuldlg();
       if (r.method == "ansig") callansigdlg();
       if (r.method == "autocor") callautocordlg();
+      if (r.method == "hgrad") callhgraddlg();
+      if (r.method == "locwav") calllocwavdlg();
       EXPECT_TRUE(messages().empty()) << c.name << ": " << r.method;
       callsavedlg();
     }
