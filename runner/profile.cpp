@@ -171,6 +171,7 @@ Outcome runprofile(const char* path, const Batch& b, std::FILE* dep, std::FILE* 
     o.error = std::string(path) + ": " + why;
     return o;
   }
+  o.loaded = true;
   runlog = log;
   depth::depthlog = log != nullptr ? logline : nullptr;
   for (int k = 0; k < b.nmethods; ++k) {

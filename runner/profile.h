@@ -20,6 +20,7 @@ struct Batch {
 struct Outcome {
   int solutions = 0;    // records written
   std::string error;    // one line; empty when every run was made
+  bool loaded = false;  // the profile was read (else no run was made)
 };
 
 // Reads the profile file `path` and runs the batch's methods on it. dep

@@ -54,6 +54,11 @@ bool writeall(int fd, const char* p, size_t n) {
     }
     if ((dep != nullptr && std::fclose(dep) != 0) || (log != nullptr && std::fclose(log) != 0))
       if (o.error.empty()) o.error = path + ": cannot write its output files";
+    // A profile that could not be read leaves no files that look like runs.
+    if (!o.loaded) {
+      std::remove(depname.c_str());
+      std::remove(logname.c_str());
+    }
   } else {
     std::FILE* dep = open_memstream(&text, &textlen);
     if (dep == nullptr) {
