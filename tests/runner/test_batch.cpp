@@ -160,9 +160,11 @@ TEST_F(Batch, OptionsOutOfRangeAreRefusedWithTheDialogsMessages) {
   EXPECT_EQ(ok.status, 0) << ok.err;
 }
 
-TEST_F(Batch, HelpListsEveryMethodAndOption) {
+TEST_F(Batch, HelpListsEveryMethodAndOptionAndTheManualDocumentsThem) {
   Ran r = quarnedepth("--help");
   EXPECT_EQ(r.status, 0);
+  std::string manual = slurp(QUARNE_MANPAGE);
+  for (size_t at; (at = manual.find("\\-")) != std::string::npos;) manual.erase(at, 1);
   for (const char* m : {"msw", "euler", "exteul", "ansig", "hgrad", "locwav", "autocor",
                         "werner"})
     EXPECT_NE(r.out.find(std::string("  ") + m + " ("), std::string::npos) << m;
@@ -171,6 +173,7 @@ TEST_F(Batch, HelpListsEveryMethodAndOption) {
     size_t at = l.find("      --");
     if (at != 0 || l.find("-from") != std::string::npos) continue;
     std::string opt = l.substr(6, l.find(' ', 8) - 6);
+    EXPECT_NE(manual.find(opt), std::string::npos) << opt << " is not in the manual";
     if (opt == "--command" || opt == "--files") continue;
     Ran bad = quarnedepth("-q -c q.prm -m euler " + opt + "=@ good.mag");
     EXPECT_EQ(bad.err.find("unknown option"), std::string::npos) << opt;
