@@ -103,6 +103,7 @@ const MethodRun kexteulboth{"exteul",
                              {4, "0.5", "exteul-clustering-radius", "0.5"},
                              {5, "2", "exteul-minimum-number", "2"}}};
 const MethodRun kansig{"ansig", {{2, "9", "ansig-window-length", "9"}}};
+const MethodRun kansigfirst{"ansig", {}};
 const MethodRun kansigsheet{"ansig",
                             {{3, "1", "ansig-solution-type", "sheet"},
                              {2, "15", "ansig-window-length", "15"},
@@ -135,7 +136,7 @@ const std::vector<Case>& cases() {
         klocwavwide}},
       {"example magnetics read backwards", [] { return reversed("magnetic.mag"); }, false,
        "efield=50000.0, einc=65.0, edec=5.0, azmuth=30.0",
-       {keulerline, kmsw, kwerner, kexteulboth, kansig, kautocor}},
+       {keulerline, kmsw, kwerner, kexteulboth, kansigfirst, kautocor}},
       {"thin sheet dipping 60",
        [] {
          return synthetic(801, 0.05, -0.1, [](double x) {
