@@ -14,37 +14,21 @@
 #include "depth/draw.h"
 #include "host/et.h"
 #include "plot/page.h"
+#include "bench/depth_bench.h"
 #include "workspace/workspace.h"
 
 namespace {
 
-Tcl_Interp* nullcanvas() {
-  static Tcl_Interp* ip = [] {
-    Tcl_FindExecutable(nullptr);
-    Tcl_Interp* i = Tcl_CreateInterp();
-    Tcl_Eval(i, "proc .f.c {args} {}");
-    return i;
-  }();
-  return ip;
-}
-
 // Dykes and cylinders every 20 km at 2 to 6 km depth, 50 m sampling.
 void profile() {
-  magdata.n = maxfile;
-  for (int i = 1; i <= maxfile; ++i) {
-    double x = 0.05 * (i - 1);
+  benchdepth::magprofile([](double x) {
     std::complex<double> t = 0.0;
     for (int s = 0; s < 10; ++s) {
       std::complex<double> w(x - (10.0 + 20.0 * s), 2.0 + 0.4 * s);
       t += s % 2 ? std::polar(800.0, 0.5) / w : std::polar(3000.0, 1.1) / (w * w);
     }
-    magdata.x(i) = static_cast<float>(x);
-    magdata.z(i) = -0.1f;
-    magdata.a(i) = static_cast<float>(t.real());
-    coords.dm(i) = magdata.x(i);
-    coords.xm(i) = magdata.x(i);
-    coords.ym(i) = 0.0f;
-  }
+    return t.real();
+  });
 }
 
 depth::AutocorProfile view() {
@@ -91,7 +75,7 @@ struct Draw : Render {
 
 template <class Sink>
 void run(benchmark::State& state, int icplot) {
-  Et_Interp = nullcanvas();
+  Et_Interp = benchdepth::nullcanvas();
   profile();
   depth::AutocorParms q;
   q.icplot = icplot;

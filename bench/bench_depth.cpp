@@ -14,69 +14,28 @@
 #include "depth/solfile.h"
 #include "depth/werner.h"
 #include "host/et.h"
+#include "bench/depth_bench.h"
 #include "workspace/workspace.h"
 
 namespace {
 
-Tcl_Interp* nullcanvas() {
-  static Tcl_Interp* ip = [] {
-    Tcl_FindExecutable(nullptr);
-    Tcl_Interp* i = Tcl_CreateInterp();
-    Tcl_Eval(i, "proc .f.c {args} {}");
-    return i;
-  }();
-  return ip;
-}
-
-// A scratch working directory for quarne.tmp, removed afterwards.
-class Workdir {
- public:
-  Workdir() {
-    char tmpl[] = "/tmp/quarne-bench-depth-XXXXXX";
-    char old[4096];
-    ok_ = ::getcwd(old, sizeof old) != nullptr && ::mkdtemp(tmpl) != nullptr;
-    if (ok_) {
-      old_ = old;
-      dir_ = tmpl;
-      ok_ = ::chdir(tmpl) == 0;
-    }
-  }
-  ~Workdir() {
-    if (dir_.empty()) return;
-    ::unlink((dir_ + "/" + depth::solname).c_str());
-    if (::chdir(old_.c_str()) == 0) ::rmdir(dir_.c_str());
-  }
-  bool ok() const { return ok_; }
-
- private:
-  bool ok_ = false;
-  std::string old_, dir_;
-};
-
 // Dykes and cylinders every 20 km at 2 to 6 km depth, 50 m sampling.
 void profile() {
-  magdata.n = maxfile;
-  for (int i = 1; i <= maxfile; ++i) {
-    double x = 0.05 * (i - 1);
+  benchdepth::magprofile([](double x) {
     std::complex<double> t = 0.0;
     for (int s = 0; s < 10; ++s) {
       std::complex<double> w(x - (10.0 + 20.0 * s), 2.0 + 0.4 * s);
       t += s % 2 ? std::polar(800.0, 0.5) / w : std::polar(3000.0, 1.1) / (w * w);
     }
-    magdata.x(i) = static_cast<float>(x);
-    magdata.z(i) = -0.1f;
-    magdata.a(i) = static_cast<float>(t.real());
-    coords.dm(i) = magdata.x(i);
-    coords.xm(i) = magdata.x(i);
-    coords.ym(i) = 0.0f;
-  }
+    return t.real();
+  });
 }
 
 void BM_euler(benchmark::State& state) {
   const int iwin = static_cast<int>(state.range(0));
   const int mdim = static_cast<int>(state.range(1));
-  Et_Interp = nullcanvas();
-  Workdir dir;
+  Et_Interp = benchdepth::nullcanvas();
+  benchdepth::Workdir dir;
   if (!dir.ok()) state.SkipWithError("no working directory");
   profile();
   const int n = magdata.n;
@@ -101,8 +60,8 @@ BENCHMARK(BM_euler)
 // Werner deconvolution with the default settings (degree 2, radius 5 %),
 // the single candidates drawn: both passes, the clustering, the records.
 void BM_werner(benchmark::State& state) {
-  Et_Interp = nullcanvas();
-  Workdir dir;
+  Et_Interp = benchdepth::nullcanvas();
+  benchdepth::Workdir dir;
   if (!dir.ok()) state.SkipWithError("no working directory");
   profile();
   const int n = magdata.n;

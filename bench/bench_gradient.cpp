@@ -12,52 +12,21 @@
 #include "depth/exteul.h"
 #include "depth/hilbert.h"
 #include "depth/solfile.h"
+#include "bench/depth_bench.h"
 #include "workspace/workspace.h"
 
 namespace {
 
-// A scratch working directory for quarne.tmp and cluster.tmp.
-class Workdir {
- public:
-  Workdir() {
-    char tmpl[] = "/tmp/quarne-bench-gradient-XXXXXX";
-    char old[4096];
-    ok_ = ::getcwd(old, sizeof old) != nullptr && ::mkdtemp(tmpl) != nullptr;
-    if (ok_) {
-      old_ = old;
-      dir_ = tmpl;
-      ok_ = ::chdir(tmpl) == 0;
-    }
-  }
-  ~Workdir() {
-    if (dir_.empty()) return;
-    ::unlink((dir_ + "/" + depth::solname).c_str());
-    if (::chdir(old_.c_str()) == 0) ::rmdir(dir_.c_str());
-  }
-  bool ok() const { return ok_; }
-
- private:
-  bool ok_ = false;
-  std::string old_, dir_;
-};
-
 // Contacts and dykes every 20 km at 2 to 6 km depth, 50 m sampling.
 void profile() {
-  magdata.n = maxfile;
-  for (int i = 1; i <= maxfile; ++i) {
-    double x = 0.05 * (i - 1);
+  benchdepth::magprofile([](double x) {
     std::complex<double> t = 0.0;
     for (int s = 0; s < 10; ++s) {
       std::complex<double> w(x - (10.0 + 20.0 * s), 2.0 + 0.4 * s);
       t += s % 2 ? std::polar(800.0, 0.5) / w : std::polar(300.0, 1.1) * std::log(w);
     }
-    magdata.x(i) = static_cast<float>(x);
-    magdata.z(i) = -0.1f;
-    magdata.a(i) = static_cast<float>(t.real());
-    coords.dm(i) = magdata.x(i);
-    coords.xm(i) = magdata.x(i);
-    coords.ym(i) = 0.0f;
-  }
+    return t.real();
+  });
 }
 
 #define VIEWS(n)                                                                     \
@@ -69,7 +38,7 @@ depth::ExtEulResult exteulresult;
 depth::AnsigResult ansigresult;
 
 void exteulbench(benchmark::State& state, float errmax, float radius) {
-  Workdir dir;
+  benchdepth::Workdir dir;
   if (!dir.ok()) state.SkipWithError("no working directory");
   profile();
   const int n = magdata.n;
@@ -98,7 +67,7 @@ void BM_exteul_everywindow(benchmark::State& state) { exteulbench(state, 1.0e30f
 BENCHMARK(BM_exteul_everywindow)->Args({5, 1})->Args({51, 1})->Unit(benchmark::kMillisecond);
 
 void BM_ansig(benchmark::State& state) {
-  Workdir dir;
+  benchdepth::Workdir dir;
   if (!dir.ok()) state.SkipWithError("no working directory");
   profile();
   const int n = magdata.n;

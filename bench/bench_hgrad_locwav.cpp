@@ -12,54 +12,23 @@
 #include "depth/hgrad.h"
 #include "depth/locwav.h"
 #include "depth/solfile.h"
+#include "bench/depth_bench.h"
 #include "workspace/workspace.h"
 
 namespace {
 
-// A scratch working directory for quarne.tmp, removed afterwards.
-class Workdir {
- public:
-  Workdir() {
-    char tmpl[] = "/tmp/quarne-bench-gradient-XXXXXX";
-    char old[4096];
-    ok_ = ::getcwd(old, sizeof old) != nullptr && ::mkdtemp(tmpl) != nullptr;
-    if (ok_) {
-      old_ = old;
-      dir_ = tmpl;
-      ok_ = ::chdir(tmpl) == 0;
-    }
-  }
-  ~Workdir() {
-    if (dir_.empty()) return;
-    ::unlink((dir_ + "/" + depth::solname).c_str());
-    if (::chdir(old_.c_str()) == 0) ::rmdir(dir_.c_str());
-  }
-  bool ok() const { return ok_; }
-
- private:
-  bool ok_ = false;
-  std::string old_, dir_;
-};
-
 // Contacts, dykes and cylinders every 20 km at 2 to 6 km depth, 50 m
 // sampling, seen at the pole.
 void profile() {
-  magdata.n = maxfile;
-  for (int i = 1; i <= maxfile; ++i) {
-    double x = 0.05 * (i - 1);
+  benchdepth::magprofile([](double x) {
     std::complex<double> t = 0.0;
     for (int s = 0; s < 10; ++s) {
       std::complex<double> w(x - (10.0 + 20.0 * s), 2.0 + 0.4 * s);
       const std::complex<double> c = std::polar(900.0, M_PI / 2);
       t += s % 3 == 0 ? c * std::log(w) : s % 3 == 1 ? c / w : -c / (w * w);
     }
-    magdata.x(i) = static_cast<float>(x);
-    magdata.z(i) = -0.1f;
-    magdata.a(i) = static_cast<float>(t.real());
-    coords.dm(i) = magdata.x(i);
-    coords.xm(i) = magdata.x(i);
-    coords.ym(i) = 0.0f;
-  }
+    return t.real();
+  });
   magxyz.ef(1) = 50000.0f;
   magxyz.ef(2) = 90.0f;
   magxyz.azmuth = 30.0f;
@@ -77,7 +46,7 @@ void write(const depth::LocwavResult& r, int k) {
 }
 
 void BM_hgrad(benchmark::State& state) {
-  Workdir dir;
+  benchdepth::Workdir dir;
   if (!dir.ok()) state.SkipWithError("no working directory");
   profile();
   const int n = magdata.n;
@@ -96,7 +65,7 @@ void BM_hgrad(benchmark::State& state) {
 BENCHMARK(BM_hgrad)->Unit(benchmark::kMillisecond);
 
 void BM_locwav(benchmark::State& state) {
-  Workdir dir;
+  benchdepth::Workdir dir;
   if (!dir.ok()) state.SkipWithError("no working directory");
   profile();
   const int n = magdata.n;

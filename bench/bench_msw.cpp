@@ -9,6 +9,7 @@
 
 #include "depth/msw.h"
 #include "depth/record.h"
+#include "bench/depth_bench.h"
 #include "workspace/workspace.h"
 
 namespace {
@@ -16,21 +17,14 @@ namespace {
 // Thin sheets every 12 km at 1 to 3 km depth with dips from 30 to 150
 // degrees, 50 m sampling, 0.1 km above datum.
 void profile() {
-  magdata.n = maxfile;
-  for (int i = 1; i <= maxfile; ++i) {
-    double x = 0.05 * (i - 1);
+  benchdepth::magprofile([](double x) {
     std::complex<double> t = 0.0;
     for (int s = 0; s < 17; ++s) {
       std::complex<double> w(x - (6.0 + 12.0 * s), -0.1 - (1.0 + 0.125 * s));
       t += std::polar(300.0, 0.3 + 0.2 * s) / w;
     }
-    magdata.x(i) = static_cast<float>(x);
-    magdata.z(i) = -0.1f;
-    magdata.a(i) = static_cast<float>(t.real());
-    coords.dm(i) = magdata.x(i);
-    coords.xm(i) = magdata.x(i);
-    coords.ym(i) = 0.0f;
-  }
+    return t.real();
+  });
 }
 
 struct Render : depth::MswOutput {
