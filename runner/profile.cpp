@@ -176,47 +176,40 @@ Outcome runprofile(const char* path, const Batch& b, std::FILE* dep, std::FILE* 
   depth::depthlog = log != nullptr ? logline : nullptr;
   for (int k = 0; k < b.nmethods; ++k) {
     const MethodEntry& m = *b.method[k];
-    const int isoln = k + 1;
+    const int isoln = k + 1;  // as if each run were saved: the method's place in the list
     Profile p = profileof(b.code);
     std::memset(print.string1, ' ', sizeof print.string1);
     std::memset(print.string2, ' ', sizeof print.string2);
-    // The header goes first; the records follow it in the stream.
-    Saved out(dep, isoln);
-    const char* failed = "";
-    if (headers) {
-      // Written after the run (the description lines come from it): the
-      // records are kept aside until then.
-      std::FILE* tmp = std::tmpfile();
-      if (tmp == nullptr) {
-        failed = "no temporary file for the records";
-      } else {
-        Saved held(tmp, isoln);
-        failed = m.run(p, held);
-        std::fprintf(dep, "# %s  index = %d  %s  /%s\n", path, isoln,
-                     trimmed(print.string1).c_str(), trimmed(print.string2).c_str());
-        std::rewind(tmp);
-        char buf[8192];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, tmp)) > 0) std::fwrite(buf, 1, n, dep);
-        std::fclose(tmp);
-        out.count = held.count;
-        out.unrendered = held.unrendered;
-        out.unwritten = held.unwritten;
-      }
-    } else {
-      failed = m.run(p, out);
-    }
-    o.solutions += out.count;
-    if (log != nullptr) putlogentry(log, isoln, print.string1, print.string2);
+    // With headers the records wait until the run has made its description
+    // lines, which the header line shows.
+    char* held = nullptr;
+    size_t heldlen = 0;
+    std::FILE* f = headers ? open_memstream(&held, &heldlen) : dep;
     std::string e;
-    if (*failed) e = failed;
-    else if (out.unrendered > 0) e = std::to_string(out.unrendered) + " records could not be rendered";
-    else if (out.unwritten > 0) e = "the records could not be written";
+    if (f == nullptr) {
+      e = "no memory for the records";
+    } else {
+      Saved out(f, isoln);
+      const char* failed = m.run(p, out);
+      if (headers) std::fclose(f);
+      if (!*failed) {
+        if (headers)
+          std::fprintf(dep, "# %s  index = %d  %s  /%s\n", path, isoln,
+                       trimmed(print.string1).c_str(), trimmed(print.string2).c_str());
+        if (log != nullptr) putlogentry(log, isoln, print.string1, print.string2);
+      }
+      if (headers && heldlen > 0) std::fwrite(held, 1, heldlen, dep);
+      o.solutions += out.count;
+      if (*failed)
+        e = failed;
+      else if (out.unrendered > 0)
+        e = std::to_string(out.unrendered) + " records could not be rendered";
+      else if (out.unwritten > 0 || std::ferror(dep))
+        e = "the records could not be written";
+    }
+    std::free(held);
     if (!e.empty()) {
-      if (o.error.empty())
-        o.error = std::string(path) + ": ";
-      else
-        o.error += "; ";
+      o.error += o.error.empty() ? std::string(path) + ": " : std::string("; ");
       o.error += std::string(m.name) + ": " + e;
     }
   }
