@@ -10,6 +10,7 @@
 #include "dialog/dialog.h"
 #include "fortran/format.h"
 #include "model/edit.h"
+#include "model/history.h"
 #include "model/inside.h"
 #include "model/operations.h"
 #include "plot/page.h"
@@ -68,12 +69,14 @@ void closeentry() {
   if (n < 3) {
     vertx.ncrn(nbod + 1) = 0;
     bodyentry.j = 0;
+    histcommit("New Bod");  // the corners it made stay
     infobox("not enough corners to define a body");
     return;
   }
   if (nbod >= maxbod) {
     vertx.ncrn(nbod + 1) = 0;
     bodyentry.j = 0;
+    histcommit("New Bod");
     infobox(kmanybod);
     return;
   }
@@ -87,7 +90,7 @@ void closeentry() {
   const float x[2] = {model1.xb(bodyentry.kk(n)), bodyentry.xm1};
   const float z[2] = {model1.zb(bodyentry.kk(n)), bodyentry.ym1};
   line(x, z, 2, 0, kentrypen);
-  commitedit(1, 0, BodyFile::appendnew);
+  commitedit(1, 0, BodyFile::appendnew, "New Bod");
 }
 
 // ---------------------------------------------------------------- Prop
@@ -109,8 +112,17 @@ const PropField kprops[7] = {
     {"Remanent Declination", "(F6.1)", "-999.9 to 9999.9"},
 };
 
-// The message refusing field f's value v, or nullptr when the field holds
-// it: a value the field would write as asterisks cannot be read back.
+// What the dialog shows for a value (the bridge presets six decimals) and
+// reads back when the entry is left alone.
+float shown(float v) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%f", static_cast<double>(v));
+  return std::strtof(text, nullptr);
+}
+
+}  // namespace
+
+// A value the field would write as asterisks cannot be read back.
 const char* propfault(int f, float v, char (&msg)[160]) {
   if (!std::isfinite(v)) {
     std::snprintf(msg, sizeof msg, "%s must be a finite number%s%s", kprops[f].label,
@@ -132,16 +144,6 @@ const char* propfault(int f, float v, char (&msg)[160]) {
   std::snprintf(msg, sizeof msg, "%s must lie in %s", kprops[f].label, kprops[f].range);
   return msg;
 }
-
-// What the dialog shows for a value (the bridge presets six decimals) and
-// reads back when the entry is left alone.
-float shown(float v) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%f", static_cast<double>(v));
-  return std::strtof(text, nullptr);
-}
-
-}  // namespace
 
 // ------------------------------------------------------------- checkcor
 
@@ -211,7 +213,7 @@ void callnewboddlg() {
       model.ncor = k;
       model1.xb(k) = x;
       model1.zb(k) = z;
-      commitedit(k, k, BodyFile::keep);
+      commitedit(k, k, BodyFile::keep, "New Bod");
     }
     const int j = ++bodyentry.j;
     bodyentry.kk(j) = k;
@@ -242,7 +244,7 @@ void calldelboddlg() {
   erasemodel();
   removebody(i);
   drawmodel();
-  commitedit(1, 0, BodyFile::rewrite);
+  commitedit(1, 0, BodyFile::rewrite, "Del Bod");
   edittitle("Quarne");
 }
 
@@ -283,7 +285,7 @@ void callpropdlg() {
     model1.rem(i, 1) = v[4];
     model1.rem(i, 2) = v[5];
     model1.rem(i, 3) = v[6];
-    commitedit(1, 0, BodyFile::rewrite);
+    commitedit(1, 0, BodyFile::rewrite, "Prop");
   }
   edittitle("Quarne");
 }
