@@ -61,6 +61,10 @@ const EtCmd Et_CmdSet[] = {
     {"GvWindow", command<callwindowdlg, false>},
     {"GvResults", ET_COMMAND_GvResults},
     {"GvStart1", command<callquarnedlg, false>},
+    {"GvUndo", command<callundodlg>},
+    {"GvRedo", command<callredodlg>},
+    {"GvFitGrav", command<callfitgravdlg>},
+    {"GvFitMag", command<callfitmagdlg>},
     {nullptr, nullptr},
 };
 

@@ -10,11 +10,12 @@ namespace {
 
 constexpr int n = 4095;
 
+// Stations evenly spaced (argument 0), as after resampling, or not.
 void BM_itgrv(benchmark::State& state) {
   std::vector<float> x(n), z(n, 0.0f), g(n), depth(n);
   std::vector<char> mark(n);
   for (int i = 0; i < n; ++i) {
-    x[i] = 0.05f * i;
+    x[i] = 0.05f * i + (state.range(0) ? 0.01f * std::sin(2.3f * i) : 0.0f);
     g[i] = -8.0f * std::exp(-std::pow((x[i] - 80.0f) / 25.0f, 2.0f)) -
            3.0f * std::exp(-std::pow((x[i] - 150.0f) / 8.0f, 2.0f)) - 0.2f;
   }
@@ -30,4 +31,4 @@ void BM_itgrv(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_itgrv)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_itgrv)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);

@@ -79,7 +79,7 @@ void BM_DelCorAtCapacity(benchmark::State& state) {
     restore(s);
     state.ResumeTiming();
     delcor1(1);
-    commitedit(1, model.ncor, BodyFile::rewrite);
+    commitedit(1, model.ncor, BodyFile::rewrite, "Del Cor");
     benchmark::DoNotOptimize(vertx.icrn(1));
   }
 }
@@ -97,7 +97,7 @@ void BM_NewCorSplitAtCapacity(benchmark::State& state) {
     model1.xb(knew) = 0.5f * (model1.xb(1) + model1.xb(2));
     model1.zb(knew) = 0.5f * (model1.zb(1) + model1.zb(2));
     splitside(2, 3, knew);
-    commitedit(knew, knew, BodyFile::rewrite);
+    commitedit(knew, knew, BodyFile::rewrite, "New Cor");
     benchmark::DoNotOptimize(vertx.icrn(3));
   }
 }

@@ -200,34 +200,6 @@ const char* refused(const Dialog& d, void* const* args) {
 
 }  // namespace
 
-namespace {
-
-// The shortest text of a bound that reads back as the same float (99999.99,
-// not the 100000 of six digits).
-void boundtext(float b, char (&text)[32]) {
-  for (int digits = 6; digits <= 9; ++digits) {
-    std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(b));
-    if (std::strtof(text, nullptr) == b) return;
-  }
-}
-
-}  // namespace
-
-const char* refusal(const Row& row, double v) {
-  static char text[200];
-  const bool ranged = row.lo <= row.hi;
-  if (!ranged && row.label[0] == '\0') return "";
-  if (std::isfinite(v) && (!ranged || (v >= row.lo && v <= row.hi))) return "";
-  if (ranged) {
-    char lo[32], hi[32];
-    boundtext(row.lo, lo);
-    boundtext(row.hi, hi);
-    std::snprintf(text, sizeof text, "%s must be a number from %s to %s.", row.label, lo, hi);
-  } else
-    std::snprintf(text, sizeof text, "%s must be a finite number.", row.label);
-  return text;
-}
-
 bool exchange(const Dialog& d, void* const* args) {
   Saved before[kmaxrows];
   for (int k = 0; k < d.nrows; ++k) save(d.rows[k], args[k], before[k]);

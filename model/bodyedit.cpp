@@ -8,7 +8,9 @@
 #include <cstring>
 
 #include "dialog/dialog.h"
+#include "fortran/format.h"
 #include "model/edit.h"
+#include "model/history.h"
 #include "model/inside.h"
 #include "model/operations.h"
 #include "plot/page.h"
@@ -67,12 +69,14 @@ void closeentry() {
   if (n < 3) {
     vertx.ncrn(nbod + 1) = 0;
     bodyentry.j = 0;
+    histcommit("New Bod");  // the corners it made stay
     infobox("not enough corners to define a body");
     return;
   }
   if (nbod >= maxbod) {
     vertx.ncrn(nbod + 1) = 0;
     bodyentry.j = 0;
+    histcommit("New Bod");
     infobox(kmanybod);
     return;
   }
@@ -86,10 +90,27 @@ void closeentry() {
   const float x[2] = {model1.xb(bodyentry.kk(n)), bodyentry.xm1};
   const float z[2] = {model1.zb(bodyentry.kk(n)), bodyentry.ym1};
   line(x, z, 2, 0, kentrypen);
-  commitedit(1, 0, BodyFile::appendnew);
+  commitedit(1, 0, BodyFile::appendnew, "New Bod");
 }
 
 // ---------------------------------------------------------------- Prop
+
+// One property as the model file's property line holds it: its label in the
+// dialog, its edit descriptor and the range of values that fit.
+struct PropField {
+  const char* label;
+  const char* format;
+  const char* range;  // nullptr: any finite value fits
+};
+const PropField kprops[7] = {
+    {"Density Contrast", "(F6.3)", "-9.999 to 99.999"},
+    {"Magnetic Susceptibility", "(1PG11.3)", nullptr},
+    {"Near-side Extent", "(F8.2)", "-9999.99 to 99999.99"},
+    {"Far-side Extent", "(F8.2)", "-9999.99 to 99999.99"},
+    {"Remanent Magnetization", "(1PG11.3)", nullptr},
+    {"Remanent Inclination", "(F6.1)", "-999.9 to 9999.9"},
+    {"Remanent Declination", "(F6.1)", "-999.9 to 9999.9"},
+};
 
 // What the dialog shows for a value (the bridge presets six decimals) and
 // reads back when the entry is left alone.
@@ -100,6 +121,29 @@ float shown(float v) {
 }
 
 }  // namespace
+
+// A value the field would write as asterisks cannot be read back.
+const char* propfault(int f, float v, char (&msg)[160]) {
+  if (!std::isfinite(v)) {
+    std::snprintf(msg, sizeof msg, "%s must be a finite number%s%s", kprops[f].label,
+                  kprops[f].range != nullptr ? " from " : "",
+                  kprops[f].range != nullptr ? kprops[f].range : "");
+    return msg;
+  }
+  if (kprops[f].range == nullptr) return nullptr;
+  static fortran::Format formats[7];
+  static bool parsed = false;
+  if (!parsed) {
+    for (int k = 0; k < 7; ++k) formats[k].parse(kprops[k].format);
+    parsed = true;
+  }
+  char text[32];
+  const fortran::FortranArg arg[] = {v};
+  const int n = fortran::fortran_write(text, sizeof text, formats[f], arg, 1);
+  if (n > 0 && std::memchr(text, '*', static_cast<size_t>(n)) == nullptr) return nullptr;
+  std::snprintf(msg, sizeof msg, "%s must lie in %s", kprops[f].label, kprops[f].range);
+  return msg;
+}
 
 // ------------------------------------------------------------- checkcor
 
@@ -169,7 +213,7 @@ void callnewboddlg() {
       model.ncor = k;
       model1.xb(k) = x;
       model1.zb(k) = z;
-      commitedit(k, k, BodyFile::keep);
+      commitedit(k, k, BodyFile::keep, "New Bod");
     }
     const int j = ++bodyentry.j;
     bodyentry.kk(j) = k;
@@ -200,7 +244,7 @@ void calldelboddlg() {
   erasemodel();
   removebody(i);
   drawmodel();
-  commitedit(1, 0, BodyFile::rewrite);
+  commitedit(1, 0, BodyFile::rewrite, "Del Bod");
   edittitle("Quarne");
 }
 
@@ -235,7 +279,7 @@ void callpropdlg() {
     model1.rem(i, 1) = v[4];
     model1.rem(i, 2) = v[5];
     model1.rem(i, 3) = v[6];
-    commitedit(1, 0, BodyFile::rewrite);
+    commitedit(1, 0, BodyFile::rewrite, "Prop");
   }
   edittitle("Quarne");
 }

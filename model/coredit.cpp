@@ -137,7 +137,7 @@ void calldelcordlg() {
   erasemodel();
   const bool thin = delcor1(k);
   drawmodel();
-  commitedit(k, model.ncor, BodyFile::rewrite);
+  commitedit(k, model.ncor, BodyFile::rewrite, "Del Cor");
   edittitle("Quarne");
   if (thin) infobox("Warning: zero area body");
 }
@@ -162,7 +162,7 @@ void callmovcordlg() {
   model1.xb(k) = x;
   model1.zb(k) = z;
   drawmodel();
-  commitedit(k, k, BodyFile::keep);
+  commitedit(k, k, BodyFile::keep, "Mov Cor");
   edittitle("Quarne");
 }
 
@@ -197,6 +197,6 @@ void callnewcordlg() {
   model1.zb(knew) = (z2 + z1) / 2.0f;
   splitside(icor, jcor, knew);
   drawmodel();
-  commitedit(knew, knew, BodyFile::rewrite);
+  commitedit(knew, knew, BodyFile::rewrite, "New Cor");
   edittitle("Quarne");
 }

@@ -36,9 +36,10 @@ enum class BodyFile {
 
 // Commits an edit already made in the workspace: corner records cor1 ...
 // cor2 of quarne.cor from xb, zb (none when cor1 > cor2), the body work file
-// as asked, and the model marked changed (iopn 2 becomes 3). Every change
-// the editing buttons make goes through here and nowhere else.
-void commitedit(int cor1, int cor2, BodyFile bod);
+// as asked, and the model marked changed (iopn 2 becomes 3); the result is
+// recorded for undo as the step named what. Every change the editing buttons
+// make goes through here and nowhere else.
+void commitedit(int cor1, int cor2, BodyFile bod, const char* what);
 
 // ----------------------------------------------------- workspace changes
 
@@ -93,6 +94,9 @@ enum class Pick {
 // corner: PickCor (gvpickcordlg), else PickBod (gvdelboddlg).
 Pick pickclick(bool corner, float& x, float& z);
 
+// True while a pick of pickclick waits.
+bool pickwaiting();
+
 // Canvas pixel (ix, iy) in model coordinates, through the model window's
 // transform (area plot).
 void pixeltomodel(int ix, int iy, float& x, float& z);
@@ -109,6 +113,11 @@ bool needbodies();
 bool needcorners();
 // The model state becomes "changed" when it was "read and unchanged".
 void markchanged();
+
+// The message refusing value v for property field f (0 density contrast,
+// 1 susceptibility, 2, 3 the extents, 4 ... 6 the remanence), or nullptr
+// when the model file's field holds it.
+const char* propfault(int f, float v, char (&msg)[160]);
 
 // The capacity messages.
 extern const char* const kmanycor;

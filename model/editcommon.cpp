@@ -7,6 +7,7 @@
 
 #include "dialog/dialog.h"
 #include "model/edit.h"
+#include "model/history.h"
 #include "model/inside.h"
 #include "model/modform.h"
 #include "model/plotmod.h"
@@ -32,6 +33,7 @@ constexpr float ksize = 0.05f;
 // own was ended by a nested operation's pick, and what it reads back is that
 // operation's answer, not a click meant for it.
 int pickserial = 0;
+int pickdepth = 0;  // picks waiting, nested ones included
 
 // A body's polygon for the point-in-polygon test.
 float polyx[maxicrn], polyz[maxicrn];
@@ -46,7 +48,7 @@ int listend() {
 
 // ----------------------------------------------------------------- commit
 
-void commitedit(int cor1, int cor2, BodyFile bod) {
+void commitedit(int cor1, int cor2, BodyFile bod, const char* what) {
   for (int k = std::max(cor1, 1); k <= cor2 && k <= maxcor; ++k)
     corput(k, model1.xb(k), model1.zb(k));
   if (bod == BodyFile::rewrite) {
@@ -62,6 +64,7 @@ void commitedit(int cor1, int cor2, BodyFile bod) {
     }
   }
   markchanged();
+  histcommit(what);
 }
 
 void markchanged() {
@@ -138,10 +141,12 @@ float pickeps() { return (pscale.xmax - pscale.xmin) / 100.0f; }
 Pick pickclick(bool corner, float& x, float& z) {
   const int mine = ++pickserial;
   int ix = 0, iy = -1;  // an answer that is no number ends the pick
+  ++pickdepth;
   if (corner)
     gvpickcordlg(ix, iy);
   else
     gvdelboddlg(ix, iy);
+  --pickdepth;
   if (pickserial != mine) return Pick::stale;
   if (corner ? iy == -1 : iy < 0) return Pick::ended;
   pixeltomodel(ix, iy, x, z);
@@ -151,6 +156,8 @@ Pick pickclick(bool corner, float& x, float& z) {
     return Pick::outside;
   return Pick::point;
 }
+
+bool pickwaiting() { return pickdepth > 0; }
 
 void edittitle(const char* text) {
   char t[ktitle];

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "dialog/dialog.h"
+#include "model/history.h"
 #include "model/modfile.h"
 #include "model/operations.h"
 #include "model/plotmod.h"
@@ -50,6 +51,7 @@ void calleditmoddlg() {
   } else {
     model.iopn = 0;
   }
+  histreset();
 }
 
 void callnewmoddlg() {
@@ -64,4 +66,5 @@ void callnewmoddlg() {
   } else {
     model.iopn = 0;
   }
+  histreset();
 }

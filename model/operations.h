@@ -10,3 +10,8 @@ void calldelboddlg();
 void callnewboddlg();
 void callnewmoddlg();
 void calleditmoddlg();
+// Beyond the menus: the canvas popup menu and its keys.
+void callundodlg();
+void callredodlg();
+void callfitgravdlg();
+void callfitmagdlg();

@@ -1,6 +1,7 @@
 #include "process/itgrav.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 
@@ -37,11 +38,19 @@ FArray2<float, cap, nterms> coef;  // series coefficients of edge k, m = 1 ... n
 FArray<float, cap> sfar;  // 2 pi (|q| - |p|)
 
 // Equal depths either side (no step at the edge) add nothing; at u = 0,
-// where a station sits on an edge, u ln(...) tends to 0.
+// where a station sits on an edge, u ln(...) tends to 0. D is the integral
+// of 2 atan2(z, u) over z from p to q: for a small step d = q - p about m,
+// d^2 at most a thousandth of u^2 + m^2 (the usual case between close
+// stations), its midpoint rule with the d^3 correction is exact to below
+// 1e-8 d, one arctangent in place of two and a logarithm.
 float exact(float u, float p, float q) {
   if (p == q) return 0.0f;
-  const float ln = u == 0.0f ? 0.0f : u * std::log1p((q - p) * (q + p) / (u * u + p * p));
-  return 2.0f * q * std::atan2(q, u) - 2.0f * p * std::atan2(p, u) - ln;
+  const float d = q - p, m = 0.5f * (p + q), r2 = u * u + m * m;
+  if (d * d <= 1e-3f * r2) return 2.0f * d * std::atan2(m, u) - d * d * d * u * m / (6.0f * r2 * r2);
+  // A large step: its two angle terms nearly cancel for deep edges, so in double.
+  const double uu = u, pp = p, qq = q;
+  const double ln = u == 0.0f ? 0.0 : uu * std::log1p((qq - pp) * (qq + pp) / (uu * uu + pp * pp));
+  return static_cast<float>(2.0 * qq * std::atan2(qq, uu) - 2.0 * pp * std::atan2(pp, uu) - ln);
 }
 
 float series(int k, float u) {
@@ -125,6 +134,179 @@ float edgesum(int m, float x0, float lim, bool sorted) {
   return farsum(1, lo, x0, true) + near + farsum(hi + 1, m, x0, false);
 }
 
+// Evenly spaced stations: edge k lies at (k - i + 1/2) h from station i, so
+// each series term summed over the far edges is a convolution of the edges'
+// coefficients with a fixed kernel of the offsets, computed by transforms in
+// double precision. Far then costs the same at any cut-off, which lies
+// closer (fewer exact terms) at the price of more terms of the series: with
+// |u| at least farfield_even times every depth the next term would add
+// less than 1e-8 of the first.
+constexpr double farfield_even = 1.5;
+constexpr int nterms_even = 20;  // even: the terms go in pairs
+constexpr int even_min = 32;     // fewer stations stay on the direct sum
+constexpr int fftcap = 2 * cap;  // holds the offsets -(n - 2) ... n - 1 without wrapping
+
+// Series coefficients of edge k scaled to the cut-off distance L:
+// scaled(m, k) (L / u)^(2m-1) is term m of the edge at distance u.
+double scaled[nterms_even][cap];
+// Spectra of the kernels (L / u)^(2m-1) at frequencies 0 ... N/2, for the
+// band half-width, transform size and station count they were made for.
+double kre[nterms_even][fftcap / 2 + 1], kim[nterms_even][fftcap / 2 + 1];
+int kband = -1, ksize = 0, kcount = 0;
+// Transform work arrays, the accumulated spectrum and the twiddle factors.
+double wre[fftcap], wim[fftcap], yre[fftcap], yim[fftcap];
+double twre[fftcap / 2], twim[fftcap / 2];
+bool twiddled = false;
+// Sums of sfar over the edges 1 ... k.
+double leftsum[cap];
+
+// In-place radix-2 transform of size nn (a power of two up to fftcap),
+// exp(-2 pi i f j / nn) forward, unscaled both ways.
+void fft(double* re, double* im, int nn, bool inverse) {
+  if (!twiddled) {
+    for (int j = 0; j < fftcap / 2; ++j) {
+      const double a = -2.0 * M_PI * j / fftcap;
+      twre[j] = std::cos(a);
+      twim[j] = std::sin(a);
+    }
+    twiddled = true;
+  }
+  for (int i = 1, j = 0; i < nn; ++i) {
+    int bit = nn >> 1;
+    for (; j & bit; bit >>= 1) j ^= bit;
+    j ^= bit;
+    if (i < j) {
+      std::swap(re[i], re[j]);
+      std::swap(im[i], im[j]);
+    }
+  }
+  const double sign = inverse ? -1.0 : 1.0;
+  for (int len = 2; len <= nn; len <<= 1) {
+    const int half = len >> 1, step = fftcap / len;
+    for (int i = 0; i < nn; i += len) {
+      for (int j = 0; j < half; ++j) {
+        const double cr = twre[j * step], ci = sign * twim[j * step];
+        const int a = i + j, b = a + half;
+        const double tr = re[b] * cr - im[b] * ci, ti = re[b] * ci + im[b] * cr;
+        re[b] = re[a] - tr;
+        im[b] = im[a] - ti;
+        re[a] += tr;
+        im[a] += ti;
+      }
+    }
+  }
+}
+
+// Transforms two real sequences at once, packed as real and imaginary parts
+// of wre/wim, and splits the result into their spectra at 0 ... nn/2.
+template <class F>
+void fft2(int nn, F&& use) {
+  fft(wre, wim, nn, false);
+  for (int f = 0; f <= nn / 2; ++f) {
+    const int g = (nn - f) & (nn - 1);
+    const double ar = 0.5 * (wre[f] + wre[g]), ai = 0.5 * (wim[f] - wim[g]);
+    const double br = 0.5 * (wim[f] + wim[g]), bi = -0.5 * (wre[f] - wre[g]);
+    use(f, ar, ai, br, bi);
+  }
+}
+
+// Spectra of the kernels for band half-width d: the edge at offset
+// j = station - edge index lies at u = (1/2 - j) h, far for j >= d + 1 or
+// j <= -d, and is stored at j modulo nn; L = (d + 1/2) h.
+void kernels(int d, int n, int nn) {
+  if (d == kband && nn == ksize && n == kcount) return;
+  for (int m = 0; m < nterms_even; m += 2) {
+    for (int i = 0; i < nn; ++i) wre[i] = wim[i] = 0.0;
+    for (int j = -(n - 2); j <= n - 1; ++j) {
+      if (j > -d && j < d + 1) continue;
+      const double r = (d + 0.5) / (0.5 - j), r2 = r * r;
+      double rm = r;
+      for (int l = 0; l < m; ++l) rm *= r2;
+      const int at = j < 0 ? j + nn : j;
+      wre[at] = rm;
+      wim[at] = rm * r2;
+    }
+    fft2(nn, [&](int f, double ar, double ai, double br, double bi) {
+      kre[m][f] = ar;
+      kim[m][f] = ai;
+      kre[m + 1][f] = br;
+      kim[m + 1][f] = bi;
+    });
+  }
+  kband = d;
+  ksize = nn;
+  kcount = n;
+}
+
+// The station interval when x(1 ... n) lie evenly within a few roundings
+// of a float, else 0.
+double spacing(int n, View1<const float> x) {
+  if (n < even_min) return 0.0;
+  const double x1 = x(1), h = (static_cast<double>(x(n)) - x1) / (n - 1);
+  if (!(h > 0.0)) return 0.0;
+  const double tol = 4.0 * FLT_EPSILON * std::fmax(std::fabs(x1), std::fabs(static_cast<double>(x(n))));
+  for (int i = 2; i < n; ++i)
+    if (std::fabs(x(i) - (x1 + (i - 1) * h)) > tol) return 0.0;
+  return h;
+}
+
+// Edge sums of every station of an even profile of n stations h apart,
+// the depths of the edges' terms no deeper than deepest, into s(1 ... n).
+void evensums(int n, double h, float deepest, View1<const float> x, View1<float> s) {
+  const int m = n - 1;  // edges
+  int d = static_cast<int>(std::ceil(farfield_even * deepest / h + 0.5));
+  if (d < 1) d = 1;
+  const double ell = (d + 0.5) * h;
+  double acc = 0.0;
+  leftsum[0] = 0.0;
+  for (int k = 1; k <= m; ++k) leftsum[k] = acc += sfar(k);
+  const bool far = d < m;
+  int nn = 1;
+  while (nn < 2 * n - 1) nn <<= 1;
+  if (far) {
+    kernels(d, n, nn);
+    for (int k = 1; k <= m; ++k) {
+      // q^2m - p^2m = (q^2 - p^2) s(m), s(m) = q^2 s(m-1) + p^2(m-1), in units of L.
+      const double p = ep(k) / ell, q = eq(k) / ell, p2 = p * p, q2 = q * q;
+      const double d2 = ell * (q - p) * (q + p);
+      double sm = 1.0, pp = 1.0, sign = 1.0;
+      for (int t = 1; t <= nterms_even; ++t) {
+        if (t > 1) {
+          pp *= p2;
+          sm = q2 * sm + pp;
+        }
+        scaled[t - 1][k - 1] = sign * d2 * sm / (t * (2.0 * t - 1.0));
+        sign = -sign;
+      }
+    }
+    for (int f = 0; f <= nn / 2; ++f) yre[f] = yim[f] = 0.0;
+    for (int t = 0; t < nterms_even; t += 2) {
+      for (int i = 0; i < nn; ++i) wre[i] = wim[i] = 0.0;
+      for (int k = 0; k < m; ++k) {
+        wre[k] = scaled[t][k];
+        wim[k] = scaled[t + 1][k];
+      }
+      fft2(nn, [&](int f, double ar, double ai, double br, double bi) {
+        yre[f] += ar * kre[t][f] - ai * kim[t][f] + br * kre[t + 1][f] - bi * kim[t + 1][f];
+        yim[f] += ar * kim[t][f] + ai * kre[t][f] + br * kim[t + 1][f] + bi * kre[t + 1][f];
+      });
+    }
+    for (int f = 1; f < nn / 2; ++f) {
+      yre[nn - f] = yre[f];
+      yim[nn - f] = -yim[f];
+    }
+    fft(yre, yim, nn, true);
+  }
+  for (int i = 1; i <= n; ++i) {
+    const int lo = std::max(1, i - d), hi = std::min(m, i + d - 1);  // the near edges
+    float near = 0.0f;
+    for (int k = lo; k <= hi; ++k) near += exact(edge(k) - x(i), ep(k), eq(k));
+    const double left = i - d - 1 >= 1 ? leftsum[i - d - 1] : 0.0;
+    const double series = far ? yre[i - 1] / nn : 0.0;
+    s(i) = static_cast<float>(left + series) + near;
+  }
+}
+
 }  // namespace
 
 void itgrav(int ncol, int mode, int maxit, float eps, float c2, float dz1, float dz2,
@@ -135,6 +317,7 @@ void itgrav(int ncol, int mode, int maxit, float eps, float c2, float dz1, float
     edge(j) = 0.5f * (x(j) + x(j + 1));
     if (j > 1 && edge(j) < edge(j - 1)) sorted = false;
   }
+  const double h = sorted ? spacing(ncol, x) : 0.0;
   n = 1;
   for (;;) {
     // Prism j spans a(j) ... b(j); the first one's edge at minus infinity
@@ -150,9 +333,14 @@ void itgrav(int ncol, int mode, int maxit, float eps, float c2, float dz1, float
       deepest = std::fmax(deepest, std::fmax(std::fabs(vl), std::fabs(vr)));
     }
     deepest = std::fmax(deepest, std::fmax(std::fabs(dz1), std::fabs(dz2)));
-    const float lim = farfield * deepest;
     const float first = 2.0f * pi * t(1);
-    for (int i = 1; i <= ncol; ++i) gnv(i) = c2 * (first + edgesum(ncol - 1, x(i), lim, sorted));
+    if (h > 0.0) {
+      evensums(ncol, h, deepest, x, gnv);
+      for (int i = 1; i <= ncol; ++i) gnv(i) = c2 * (first + gnv(i));
+    } else {
+      const float lim = farfield * deepest;
+      for (int i = 1; i <= ncol; ++i) gnv(i) = c2 * (first + edgesum(ncol - 1, x(i), lim, sorted));
+    }
     emax = 0.0f;
     iemax = 1;
     double ss = 0.0;

@@ -122,7 +122,48 @@ if {[auto_execok gs] ne ""} {
     .f.c.popmenu add command -label "Print to print.pdf" -command PrintPdf
 }
 .f.c.popmenu add command -label "Exit" -command GvExit
+.f.c.popmenu add separator
+.f.c.popmenu add command -label "Undo" -command GvUndo -state disabled -accelerator Ctrl+Z
+.f.c.popmenu add command -label "Redo" -command GvRedo -state disabled -accelerator Ctrl+Y
+.f.c.popmenu add command -label "Fit densities to gravity" -command GvFitGrav
+.f.c.popmenu add command -label "Fit susceptibilities to magnetics" -command GvFitMag
 bind .f.c <ButtonPress-3> {tk_popup .f.c.popmenu %X %Y}
+bind . <Control-z> GvUndo
+bind . <Control-y> GvRedo
+bind . <Control-Shift-Z> GvRedo
+
+# The core says whether there is something to undo and to redo.
+proc UndoState {undo redo} {
+    .f.c.popmenu entryconfigure Undo -state [expr {$undo ? "normal" : "disabled"}]
+    .f.c.popmenu entryconfigure Redo -state [expr {$redo ? "normal" : "disabled"}]
+}
+
+# The fit's proposal: its text, and OK (when it may be applied) and Cancel.
+# Returns 1 for OK.
+proc FitDialog {title text canapply} {
+    set w .fit
+    catch {destroy $w}
+    toplevel $w
+    wm title $w $title
+    set lines [llength [split $text \n]]
+    text $w.t -width 72 -height [expr {min($lines, 40)}] -font {Courier 10} -wrap none
+    $w.t insert end $text
+    $w.t configure -state disabled
+    frame $w.b
+    button $w.b.ok -text OK -width 8 -command {set ::fitanswer 1}
+    button $w.b.cancel -text Cancel -width 8 -command {set ::fitanswer 0}
+    if {!$canapply} { $w.b.ok configure -state disabled }
+    pack $w.b.ok $w.b.cancel -side left -padx 4 -pady 4
+    pack $w.t -side top -fill both -expand yes
+    pack $w.b -side bottom
+    wm protocol $w WM_DELETE_WINDOW {set ::fitanswer 0}
+    set ::fitanswer 0
+    grab $w
+    vwait ::fitanswer
+    grab release $w
+    destroy $w
+    return $::fitanswer
+}
 
 # The whole plot as PostScript for paper. The plot fills the canvas's
 # configured size; printing that area, not the window's, gives the same print

@@ -1,6 +1,7 @@
-# The application commands as the GUI script sees them: all 34 exist, each
-# succeeds with an empty result, GvResults checks its arguments, and the
-# three view commands switch command echoing off.
+# The application commands as the GUI script sees them: the 34 of the menus
+# exist beside those the canvas popup menu and its keys add, each succeeds
+# with an empty result, GvResults checks its arguments, and the three view
+# commands switch command echoing off.
 #
 # Each command is run on flat dummy profiles, and whatever its operation then
 # asks (a message box, a dialog, a profile selection, a pick) is declined as
@@ -24,9 +25,30 @@ e2e::startup
 # which button runs which.
 set table [e2e::send {info commands Gv*}]
 
-e2e::test "the 34 application commands exist" {
-    e2e::expect 34 [llength $table]
+# The commands the canvas popup menu and the main window's keys run that no
+# menu button runs: the additions to the menus' commands.
+set added [e2e::send {
+    set run {}
+    for {set i 0} {$i <= [.f.c.popmenu index end]} {incr i} {
+        if {[.f.c.popmenu type $i] eq "command"} { lappend run [.f.c.popmenu entrycget $i -command] }
+    }
+    foreach k [bind .] { lappend run [bind . $k] }
+    set buttons {}
+    set queue .f
+    while {[llength $queue]} {
+        set queue [lassign $queue w]
+        if {[winfo class $w] eq "Button"} { lappend buttons [$w cget -command] }
+        lappend queue {*}[winfo children $w]
+    }
+    lsort -unique [lmap c $run { if {$c in $buttons || ![string match Gv* $c]} continue; set c }]
+}]
+
+e2e::test "the 34 application commands of the menus exist, and the added ones" {
+    set menus [lmap c $table { if {$c in $added} continue; set c }]
+    e2e::expect 34 [llength $menus]
     foreach c {GvResults GvStart1 GvExit} { e2e::expect $c [e2e::send [list info commands $c]] }
+    if {![llength $added]} { e2e::fail "the popup menu and the keys run no command of their own" }
+    foreach c $added { e2e::expect $c [e2e::send [list info commands $c]] }
 }
 
 e2e::test "each command succeeds with an empty result" {

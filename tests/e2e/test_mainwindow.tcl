@@ -179,16 +179,19 @@ e2e::test "pressing each button runs its command or shows its menu" {
     }
 }
 
+# The additions (undo, redo, fit) follow a separator after Exit.
 e2e::test "the canvas popup menu has Help, Print to print.ps (and .pdf with Ghostscript) and Exit" {
     set labels {Help {Print to print.ps}}
     if {[auto_execok gs] ne ""} { lappend labels {Print to print.pdf} }
     lappend labels Exit
-    e2e::expect [list [expr {[llength $labels] - 1}] $labels display_help GvExit] \
-        [e2e::send {list [.f.c.popmenu index end] \
-            [lmap i [lsearch -all [lrepeat [expr {[.f.c.popmenu index end] + 1}] x] x] {
+    set n [llength $labels]
+    e2e::expect [list $labels display_help GvExit separator] \
+        [e2e::send [list apply {{n} {list \
+            [lmap i [lsearch -all [lrepeat $n x] x] {
                 if {[.f.c.popmenu type $i] ne "command"} { string cat type [.f.c.popmenu type $i] } \
                     else { .f.c.popmenu entrycget $i -label } }] \
-            [.f.c.popmenu entrycget 0 -command] [.f.c.popmenu entrycget end -command]}]
+            [.f.c.popmenu entrycget 0 -command] [.f.c.popmenu entrycget [expr {$n - 1}] -command] \
+            [expr {[.f.c.popmenu index end] >= $n ? [.f.c.popmenu type $n] : "end"}]}} $n]]
     e2e::click 100 80 3
     e2e::wait_window .f.c.popmenu
     e2e::send {.f.c.popmenu unpost; grab release .f.c.popmenu}

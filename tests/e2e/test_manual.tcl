@@ -17,7 +17,7 @@ e2e::test "every menu button and popup entry is described" {
             foreach b [pack slaves $frame] { lappend r [$b cget -text] }
         }
         for {set i 0} {$i <= [.f.c.popmenu index end]} {incr i} {
-            lappend r [.f.c.popmenu entrycget $i -label]
+            if {[.f.c.popmenu type $i] eq "command"} { lappend r [.f.c.popmenu entrycget $i -label] }
         }
         set r
     }]

@@ -242,21 +242,26 @@ TEST(Itgrav, ForwardModelIsThePrismSum) {
   // One pass of itgrav is the gravity of its prisms: the first and last
   // reaching to infinity, the others from midpoint to midpoint, with some
   // prisms of no thickness; stations unevenly spaced, on a long profile
-  // where most prisms are far from a station, and out of order.
-  struct Geometry { const char* name; int n; double dx, jitter; };
-  for (const Geometry geo : {Geometry{"uneven", 120, 0.4, 0.15}, Geometry{"long", 700, 0.2, 0.05},
-                             Geometry{"out of order", 300, 0.3, 0.25}}) {
+  // where most prisms are far from a station, and out of order; and evenly
+  // spaced: fine, far from the origin, with a deep reference plane, short.
+  struct Geometry { const char* name; int n; double dx, jitter, x0 = 0.0, r = 2.0; };
+  for (const Geometry geo :
+       {Geometry{"uneven", 120, 0.4, 0.15}, Geometry{"long", 700, 0.2, 0.05},
+        Geometry{"out of order", 300, 0.3, 0.25}, Geometry{"even", 1000, 0.05, 0.0},
+        Geometry{"even far out", 4096, 0.05, 0.0, 350.0, 1.8}, Geometry{"even deep", 900, 0.2, 0.0, 0.0, 9.0},
+        Geometry{"even short", 40, 0.5, 0.0}}) {
     const int n = geo.n;
     std::vector<float> x(n), t(n), gn(n), g(n, 1.0f);
     for (int i = 0; i < n; ++i) {
-      x[i] = static_cast<float>(geo.dx * i + geo.jitter * std::sin(2.3 * i));
+      x[i] = static_cast<float>(geo.x0 + geo.dx * i + geo.jitter * std::sin(2.3 * i));
+      const double at = x[i] - geo.x0;
       t[i] = i % 17 == 3 ? 0.0f
-                         : static_cast<float>(1.5 * gauss(x[i], 0.4 * n * geo.dx, 6.0) +
-                                              0.2 * gauss(x[i], 0.7 * n * geo.dx, 2.0));
+                         : static_cast<float>(1.5 * gauss(at, 0.4 * n * geo.dx, 6.0) +
+                                              0.2 * gauss(at, 0.7 * n * geo.dx, 2.0));
     }
     for (int mode : {process::itgrav_basin, process::itgrav_ridge}) {
       SCOPED_TRACE(std::string(geo.name) + (mode == process::itgrav_basin ? " basin" : " ridge"));
-      const float r = 2.0f;
+      const float r = static_cast<float>(geo.r);
       std::vector<float> tt = t;
       int passes = 0, iemax = 0;
       float emax = 0, rms = 0;
@@ -266,7 +271,9 @@ TEST(Itgrav, ForwardModelIsThePrismSum) {
       ASSERT_EQ(passes, 1);
       EXPECT_EQ(tt, t);
       double peak = 0.0, worst = 0.0;
-      for (int i = 0; i < n; ++i) {
+      // Every station of the shorter profiles, a sample of the longest.
+      const int stride = n > 1000 ? 11 : 1;
+      for (int i = 0; i < n; i += stride) {
         double s = 0.0;
         for (int j = 0; j < n; ++j) {
           const double xa = j == 0 ? 0.0 : 0.5 * (x[j - 1] + x[j]);
@@ -284,7 +291,7 @@ TEST(Itgrav, ForwardModelIsThePrismSum) {
         peak = std::fmax(peak, std::fabs(want));
         worst = std::fmax(worst, std::fabs(gn[i] - want));
       }
-      EXPECT_LT(worst, 1e-5 * peak);
+      EXPECT_LT(worst, 3e-6 * peak);
     }
   }
 }
