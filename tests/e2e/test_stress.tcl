@@ -405,8 +405,19 @@ proc stress::choice {state} {
         if {[chance 0.3] || $n <= 0} {
             return [list "popup: away" {tk::MenuUnpost .f.c.popmenu} 0]
         }
-        set i [integer 0 [expr {$n - 1}]]
-        set label [e2e::send [list .f.c.popmenu entrycget $i -label]]
+        # Its commands (not separators), each index and label.
+        set entries [e2e::send {apply {{} {
+            set r {}
+            for {set i 0} {$i <= [.f.c.popmenu index end]} {incr i} {
+                if {[.f.c.popmenu type $i] eq "command"} {
+                    lappend r $i [.f.c.popmenu entrycget $i -label]
+                }
+            }
+            return $r
+        }}}]
+        if {![llength $entries]} { return [list "popup: away" {tk::MenuUnpost .f.c.popmenu} 0] }
+        set k [integer 0 [expr {[llength $entries] / 2 - 1}]]
+        lassign [lrange $entries [expr {2 * $k}] [expr {2 * $k + 1}]] i label
         if {$label eq "Exit" && [chance 0.5]} {
             return [list "popup: away" {tk::MenuUnpost .f.c.popmenu} 0]
         }
