@@ -65,7 +65,9 @@ variable stress::hostile [list \
 proc stress::value {{file 0}} {
     variable hostile
     set r [expr {rand()}]
-    # Into a file name's entry a user mostly types a file name.
+    # Into a file name's entry a user mostly types a file name, often the
+    # model's (so that the model buttons have bodies to work on).
+    if {$file && $r < 0.3} { return example.mod }
     if {$file && $r < 0.6} { set r 0.95 }
     if {$r < 0.45} { return [oneof $hostile] }
     if {$r < 0.50} { return [string repeat [oneof {7 x 9.}] 80000] }
@@ -309,9 +311,9 @@ proc stress::free {state} {
     set others [lmap t [dict get $state tops] {
         if {[dict get $t path] eq "."} continue; set t
     }]
-    if {[dict get $state pick]} {
-        # A pick waits: mostly answer it on the canvas.
-        set r [expr {$r * 0.7}]
+    if {[dict get $state pick] && [chance 0.75]} {
+        # A pick waits: mostly answer it on the canvas (a click or a drag).
+        set r [expr {0.5 + 0.3 * $r}]
     }
     if {$r < 0.5 && [llength $menu]} {
         # Buttons that run an operation more often than those that switch
@@ -367,11 +369,23 @@ proc stress::free {state} {
     list "close the main window" [close .] 1
 }
 
-# A canvas point: anywhere, or near a corner of a drawn item.
+# A canvas point: anywhere, near a corner of a drawn item, or at the middle
+# of an item's corners (inside a body, for the body picks).
 proc stress::point {state} {
     set w [expr {max(1, [dict get $state width])}]
     set h [expr {max(1, [dict get $state height])}]
     set n [dict get $state items]
+    if {$n > 0 && [chance 0.25]} {
+        set k [integer 0 [expr {$n - 1}]]
+        return [e2e::send [list apply {{k} {
+            set c [.f.c coords [lindex [.f.c find all] $k]]
+            set m [expr {[llength $c] / 2}]
+            if {$m == 0} { return {0 0} }
+            set sx 0; set sy 0
+            foreach {x y} $c { set sx [expr {$sx + $x}]; set sy [expr {$sy + $y}] }
+            list [expr {round($sx / $m)}] [expr {round($sy / $m)}]
+        }} $k]]
+    }
     if {$n > 0 && [chance 0.5]} {
         set k [integer 0 [expr {$n - 1}]]
         set j [integer 0 1000]
