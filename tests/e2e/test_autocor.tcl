@@ -16,15 +16,22 @@ foreach name {quarne.prm magnetic.mag gravity.grv} {
 e2e::start -files $files
 e2e::startup command quarne.prm
 
-# The "+" markers on the canvas by colour.
+# The "+" markers on the canvas by colour, and how many of them repeat the
+# colour and position of another.
 proc pluses {colour} {
     e2e::send [list apply {{colour} {
         set n 0
+        set same 0
         foreach i [.f.c find all] {
             if {[.f.c type $i] eq "text" && [.f.c itemcget $i -text] eq "+"
-                    && [.f.c itemcget $i -fill] eq $colour} { incr n }
+                    && [.f.c itemcget $i -fill] eq $colour} {
+                incr n
+                set at [.f.c coords $i]
+                if {[info exists seen($at)]} { incr same }
+                set seen($at) 1
+            }
         }
-        return $n
+        return [list $n $same]
     }} $colour]
 }
 
@@ -67,10 +74,17 @@ e2e::test "Autocor with its defaults draws and writes the crossings" {
         if {abs($x - (431250.0 + 500.0 * $d)) > 2.0} { e2e::fail "easting $x at $d" }
         if {abs($y - (6712400.0 + 866.0 * $d)) > 2.0} { e2e::fail "northing $y at $d" }
     }
-    if {[pluses red] < $primary} { e2e::fail "[pluses red] red markers for $primary primary crossings" }
-    if {[pluses DarkOrange1] < $secondary} {
-        e2e::fail "[pluses DarkOrange1] orange markers for $secondary secondary crossings"
+    # Many crossings share a pixel: each pixel's marker is drawn once.
+    lassign [pluses red] red redsame
+    lassign [pluses DarkOrange1] orange orangesame
+    if {$primary > 0 && $red == 0} { e2e::fail "no red markers for $primary primary crossings" }
+    if {$secondary > 0 && $orange == 0} {
+        e2e::fail "no orange markers for $secondary secondary crossings"
     }
+    if {$red + $orange >= $primary + $secondary} {
+        e2e::fail "$red red and $orange orange markers for [llength $recs] crossings"
+    }
+    e2e::expect {0 0} [list $redsame $orangesame] "markers repeating a marker of their colour"
     set scratch [filelines quarne.tm1]
     if {[llength $scratch] == 0} { e2e::fail "no per-window solutions in quarne.tm1" }
     foreach r $scratch { e2e::expect 136 [string length $r] "scratch record length" }
