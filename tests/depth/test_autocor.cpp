@@ -21,7 +21,6 @@
 #include "depth/operations.h"
 #include "fortran/format.h"
 #include "plot/page.h"
-#include "plot/text.h"
 #include "workspace/workspace.h"
 #include "depth_fixture.h"
 #include "sources.h"
@@ -803,12 +802,21 @@ TEST_F(AutocorRun, DrawsWhatCanBeSeen) {
       if (d.type == "text" && d.text == "+" && d.xy.size() == 2)
         pluses.insert(d.fill + " " + std::to_string(int(d.xy[0])) + " " +
                       std::to_string(int(d.xy[1])));
+    // The pixel truncated, or either whole pixel a rounding hair away.
+    auto pixels = [](double v) {
+      std::vector<int> p{static_cast<int>(std::floor(v))};
+      if (std::fabs(v - std::round(v)) < 2e-3) p = {int(std::round(v)) - 1, int(std::round(v))};
+      return p;
+    };
     int missing = 0;
     for (const depth::Solution& s : all.sol) {
-      int px = 0, py = 0;
-      textpixel(s.dist, -s.elev, 0.0f, 0.0f, px, py);
       const std::string colour = std::string(s.target) == " primary" ? "red" : "DarkOrange1";
-      missing += pluses.count(colour + " " + std::to_string(px) + " " + std::to_string(py)) == 0;
+      bool found = false;
+      for (int px : pixels(s.dist * 2.0))
+        for (int py : pixels(-s.elev * 10.0))
+          found = found || pluses.count(colour + " " + std::to_string(px) + " " +
+                                        std::to_string(py)) > 0;
+      missing += !found;
     }
     EXPECT_EQ(missing, 0);
   }
