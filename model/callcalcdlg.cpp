@@ -79,21 +79,25 @@ void misfittitle(float rmsg, float rmsm, float aveg, float avem) {
 
 }  // namespace
 
+bool askfield() {
+  if (magxyz.ef(1) != 0.0f) return true;
+  float f = magxyz.ef(1), inc = magxyz.ef(2), dec = magxyz.ef(3), az = magxyz.azmuth;
+  int iret = 0;
+  gvmagparmsdlg(f, inc, dec, az, iret);
+  if (iret != 1 || model.iopn == 0) return false;
+  magxyz.ef(1) = f;
+  magxyz.ef(2) = inc;
+  magxyz.ef(3) = dec;
+  magxyz.azmuth = az;
+  return true;
+}
+
 void callcalcdlg() {
   if (model.iopn == 0) {
     infobox("open a model file first using newmod or editmod");
     return;
   }
-  if (magxyz.ef(1) == 0.0f && switch_.imag > 0) {
-    float f = magxyz.ef(1), inc = magxyz.ef(2), dec = magxyz.ef(3), az = magxyz.azmuth;
-    int iret = 0;
-    gvmagparmsdlg(f, inc, dec, az, iret);
-    if (iret != 1 || model.iopn == 0) return;
-    magxyz.ef(1) = f;
-    magxyz.ef(2) = inc;
-    magxyz.ef(3) = dec;
-    magxyz.azmuth = az;
-  }
+  if (switch_.imag > 0 && !askfield()) return;
   fielddir();
   if (calc1.icalcd == 1) erasecurves();
   modelwindow();
