@@ -438,6 +438,26 @@ proc e2e::source_file {relative} {
     readfile [file join $sourceDir $relative]
 }
 
+# e2e::example_files ?name ...?: files of examples/ as {name text ...} for
+# e2e::start -files; by default the command file and the two profiles.
+proc e2e::example_files {args} {
+    if {![llength $args]} { set args {quarne.prm magnetic.mag gravity.grv} }
+    set files {}
+    foreach name $args { lappend files $name [source_file examples/$name] }
+    return $files
+}
+
+# e2e::start_example ?name ...?: e2e::start in a fresh directory holding
+# these example files (e2e::example_files); returns the handle.
+proc e2e::start_example {args} {
+    start -files [example_files {*}$args]
+}
+
+# The lines of a file of the working directory, less its last newline.
+proc e2e::filelines {name {handle ""}} {
+    split [string trimright [workfile $name $handle] \n] \n
+}
+
 # ----------------------------------------------------------------- checks
 
 # e2e::test name body: runs body; an error in it fails the test and the

@@ -7,11 +7,7 @@
 source [file join [file dirname [info script]] driver.tcl]
 source [file join [file dirname [info script]] reduction.tcl]
 
-set files {}
-foreach name {quarne.prm magnetic.mag gravity.grv example.mod} {
-    lappend files $name [e2e::source_file examples/$name]
-}
-e2e::start -files $files
+e2e::start_example quarne.prm magnetic.mag gravity.grv example.mod
 
 # The observed magnetic curve as the canvas shows it after a Clear: the
 # coordinates of the DarkOrange1 lines.
