@@ -4,6 +4,7 @@
 #include <complex>
 
 #include "depth/conventions.h"
+#include "fortran/format.h"
 #include "process/fork.h"
 #include "workspace/workspace.h"
 
@@ -634,6 +635,53 @@ AutocorStatus autocor(const AutocorParms& parms, const AutocorProfile& p, Autoco
     crossings(run, A.sec, A.ns, B.sec, B.ns, false, sgn);
   }
   return AutocorStatus::ok;
+}
+
+void autocortake(autocorparms& e) {
+  if (e.ndeg1 > e.ndeg2) {
+    int t = e.ndeg1;
+    e.ndeg1 = e.ndeg2;
+    e.ndeg2 = t;
+  }
+  auto window = [](int w) {
+    return w < autocorminwin ? autocorminwin : w > autocormaxwin ? autocormaxwin : w;
+  };
+  e.ndeg1 = window(e.ndeg1);
+  e.ndeg2 = window(e.ndeg2);
+  if (e.isub < 1) e.isub = 1;
+}
+
+void autocorstrings(const Profile& p, const autocorparms& v) {
+  static const fortran::Format kparms(
+      "('  min,max window =',2I5,': primary,secondary converge =',2F10.3,"
+      "': subsample =',I5)");
+  depthstrings(method::autocor, p, kparms, v.ndeg1, v.ndeg2, v.eps1, v.eps2, v.isub);
+}
+
+AutocorProfile autocorprofile(const Profile& p) {
+  AutocorProfile ap;
+  ap.n = p.n;
+  ap.xx = View1<const float>(&p.x(1), p.n);
+  ap.z = View1<const float>(&p.z(1), p.n);
+  ap.x = View1<const float>(&p.a(1), p.n);
+  ap.dm = View1<const float>(&p.dm(1), p.n);
+  ap.xm = View1<const float>(&p.xm(1), p.n);
+  ap.ym = View1<const float>(&p.ym(1), p.n);
+  ap.icode = p.contactpen;
+  ap.icode2 = p.sheetpen;
+  ap.azmuth = magxyz.azmuth;
+  return ap;
+}
+
+AutocorParms autocorparams(const autocorparms& v) {
+  AutocorParms parms;
+  parms.ndeg1 = v.ndeg1;
+  parms.ndeg2 = v.ndeg2;
+  parms.eps1 = v.eps1;
+  parms.eps2 = v.eps2;
+  parms.isub = v.isub;
+  parms.icplot = v.icplot;
+  return parms;
 }
 
 }  // namespace depth

@@ -21,6 +21,7 @@
 #pragma once
 #include "depth/record.h"
 #include "numeric/fixed_array.h"
+#include "workspace/profiles.h"
 
 namespace depth {
 
@@ -90,5 +91,27 @@ int autocorpairs(int ndeg1, int ndeg2, int* l, int* o, int cap);
 // from (x1, d21) to (x2, d22).
 void intersect(float x1, float x2, float d11, float d12, float d21, float d22, float& x0,
                float& d0);
+
+// The dialog's values, kept for the program's run (persist.h): the first
+// use takes the defaults.
+struct autocorparms {
+  int ndeg1;  // 0 until the first run
+  int ndeg2;
+  float eps1, eps2;
+  int isub, icplot;
+  static bool unused(const autocorparms& p) { return p.ndeg1 == 0; }
+  static void defaults(autocorparms& p) { p = {7, 29, 1.0f, 1.0f, 1, 0}; }
+};
+
+// What a run takes of the dialog's answer: the windows in order and clamped
+// to 7 ... 29, the subsampling factor at least 1.
+void autocortake(autocorparms& v);
+
+// The run's two description lines (depthstrings).
+void autocorstrings(const Profile& p, const autocorparms& v);
+
+// The computation's view of profile p and its parameters from v.
+AutocorProfile autocorprofile(const Profile& p);
+AutocorParms autocorparams(const autocorparms& v);
 
 }  // namespace depth

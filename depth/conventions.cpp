@@ -1,10 +1,11 @@
-// The conventions every depth method shares.
+// The conventions every depth method shares (no Tcl: the command-line
+// runner links them).
 #include "depth/conventions.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "dialog/dialog.h"
+#include "depth/draw.h"
 #include "workspace/workspace.h"
 
 namespace depth {
@@ -78,6 +79,12 @@ Dips foldip(float dip, float azmuth) {
 float clampdepth(float d) { return clampto(d, -99999.0f, 9999.0f); }
 float clampprop(float p) { return clampto(p, -99.0f, 999.0f); }
 
+char clusterlabel(int k) {
+  if (k < 1) return ' ';
+  if (k > 35) k = 35;
+  return k <= 9 ? static_cast<char>('0' + k) : static_cast<char>('A' + (k - 10));
+}
+
 MapPoint mapcoords(float dist, int count, View1<const float> x, View1<const float> dm,
                    View1<const float> xm, View1<const float> ym, int step) {
   if (count <= 0) return {0.0f, 0.0f};
@@ -97,18 +104,6 @@ MapPoint mapcoords(float dist, int count, View1<const float> x, View1<const floa
   float e = ((d - d1) * xm(i) + (d2 - d) * xm(h)) / (d2 - d1);
   float n = ((d - d1) * ym(i) + (d2 - d) * ym(h)) / (d2 - d1);
   return {e, n};
-}
-
-bool depthselect(Profile& p, Sampling sampling) {
-  int code = 0, ok = 0;
-  gvselectdlg2(code, ok);
-  if (ok == 0 || code == 0) return false;
-  if (!profileof(code, p) || p.flag == 0 || p.n <= 0) return false;
-  if (sampling == Sampling::even && (code == kmag || code == kgrav) && p.flag == 2) {
-    infobox(resample::profile);
-    return false;
-  }
-  return true;
 }
 
 }  // namespace depth

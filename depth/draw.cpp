@@ -31,12 +31,6 @@ void solindividual(float dist, float depth) {
   vchar(&dist, &depth, nullptr, &sym, 1, kindividual, kindividualsize, 0.0f, 0.0f, 0.0f);
 }
 
-char clusterlabel(int k) {
-  if (k < 1) return ' ';
-  if (k > 35) k = 35;
-  return k <= 9 ? static_cast<char>('0' + k) : static_cast<char>('A' + (k - 10));
-}
-
 void soltext(float dist, float depth, const char* text, int nc, float size) {
   const int centre = 0;
   vchar(&dist, &depth, text, &centre, nc, kforeground, size, 0.0f, 0.0f, 0.0f);

@@ -3,10 +3,9 @@
 #include <cmath>
 
 #include "depth/analytic.h"
-#include "depth/draw.h"
 #include "depth/conventions.h"
 #include "depth/matrix.h"
-#include "depth/solfile.h"
+#include "fortran/format.h"
 #include "process/spline.h"
 #include "workspace/workspace.h"
 
@@ -61,9 +60,9 @@ bool surface(float f, int n, View1<const float> x, View1<const float> z, float& 
   return true;
 }
 
-void record(const Found& s, int isym, bool specified, float edim, int ipen, int n,
-            View1<const float> x, View1<const float> dm, View1<const float> xm,
-            View1<const float> ym) {
+Solution record(const Found& s, int isym, bool specified, float edim, int ipen, float azmuth,
+                int n, View1<const float> x, View1<const float> dm, View1<const float> xm,
+                View1<const float> ym) {
   MapPoint p = mapcoords(s.pos, n, x, dm, xm, ym);
   Solution r;
   r.X = p.e;
@@ -72,7 +71,7 @@ void record(const Found& s, int isym, bool specified, float edim, int ipen, int 
   r.elev = -clampdepth(s.zdatum);
   r.depth = -clampdepth(s.depth);
   r.function = s.ratio;
-  r.OMstrike = magxyz.azmuth - 90.0f;
+  r.OMstrike = azmuth - 90.0f;
   r.OMdip = 0.0f;
   r.GMSdip = 0.0f;
   r.physprop = 0.0f;
@@ -81,7 +80,7 @@ void record(const Found& s, int isym, bool specified, float edim, int ipen, int 
   r.method = method::euler.tag;
   r.source = pentag(ipen);
   r.target = classtag(isym);
-  solput(soltmp, r);
+  return r;
 }
 
 }  // namespace
@@ -124,9 +123,29 @@ void esolve(float& d, int k, float edim, int md, int iw, EulerWindow& w, int n,
   mmult(w.binvbt, w.c, w.f, md, iw, 1, md, iw, iw, 1, md, 1);
 }
 
-void euler(float& edim, int mdim, int iwin, float err, int ipen, int n,
-           View1<const float> x, View1<const float> z, View1<const float> a,
-           View1<const float> dm, View1<const float> xm, View1<const float> ym) {
+void eulertake(eulerparms& v) {
+  if (v.mdim != 4) v.mdim = 3;
+  v.edim = clampto(v.edim, -1.0f, 3.0f);
+  if (!(v.edim >= -1.0f)) v.edim = 0.0f;  // no number: the default
+  v.iwin = v.iwin < 5 ? 5 : v.iwin > eulermaxwin ? eulermaxwin : v.iwin;
+}
+
+int eulerpen(const Profile& p) {
+  if (p.code == kupcont && p.gravitytype) return 201;
+  return p.sheetpen;
+}
+
+void eulerstrings(const Profile& p, const eulerparms& v) {
+  static const fortran::Format kparms(
+      "('  window  = ',I3,'  dimension = ',F5.1,'  tolerance = ',F5.1,'  unknowns = ',I3)");
+  depthstrings(method::euler, p, kparms, v.iwin, v.edim, v.err, v.mdim);
+}
+
+void eulerrun(float& edim, int mdim, int iwin, float err, int ipen, float azmuth, int n,
+              View1<const float> x, View1<const float> z, View1<const float> a,
+              View1<const float> dm, View1<const float> xm, View1<const float> ym,
+              EulerResult& out) {
+  out.count = 0;
   if (iwin < 1 || iwin > eulermaxwin || n < iwin || n > maxpts) return;
   if ((mdim != 3 && mdim != 4) || iwin <= mdim) return;  // no error estimate
   bool solved = mdim == 4;
@@ -178,8 +197,11 @@ void euler(float& edim, int mdim, int iwin, float err, int ipen, int n,
     const Found& mid = h[1];
     if (100.0f / h[0].ratio > 100.0f / mid.ratio && 100.0f / h[2].ratio > 100.0f / mid.ratio &&
         mid.ratio >= err) {
-      solsymbol(mid.pos, mid.zdatum, ksymbols[isym - 1], ipen, eulersize);
-      record(mid, isym, !solved, specifieddim, ipen, n, x, dm, xm, ym);
+      EulerSolution& s = out.sol[out.count++];
+      s.dist = mid.pos;
+      s.zdatum = mid.zdatum;
+      s.symbol = ksymbols[isym - 1];
+      s.record = record(mid, isym, !solved, specifieddim, ipen, azmuth, n, x, dm, xm, ym);
     }
     if (ratio >= err && solved) isym = eulerclass(f[3], magnetic);
   }

@@ -11,7 +11,10 @@
 // (1990). Magnetic interpretation in three dimensions using Euler
 // deconvolution. Geophysics 55, 80-91.
 #pragma once
+#include "depth/record.h"
 #include "numeric/fixed_array.h"
+#include "workspace/profiles.h"
+#include "workspace/workspace.h"
 
 namespace depth {
 
@@ -49,10 +52,53 @@ int eulerclass(float d, bool magnetic);
 // Whether a run's pen is of the magnetic type (200, 400, 500, 600).
 bool eulermagnetic(int ipen);
 
-// Analyses values a at distances x and altitudes z (n samples) with
-// windows of iwin samples and mdim unknowns, draws the plotted solutions in
-// the run's pen and writes their records to the solution file. With 4
-// unknowns edim ends holding the last accepted dimension.
+// The dialog's values, kept for the program's run (persist.h): the first
+// use takes the defaults.
+struct eulerparms {
+  int mdim;    // 3: dimension specified, 4: solved; 0 until the first run
+  float edim;  // Euler dimension (structural index)
+  int iwin;    // window length
+  float err;   // tolerance on depth / standard error
+  static bool unused(const eulerparms& p) { return p.mdim == 0; }
+  static void defaults(eulerparms& p) { p = {3, 0.0f, 5, 0.0f}; }
+};
+
+// What a run takes of the dialog's answer: unknowns 3 unless 4, the
+// dimension clamped to -1 ... 3 (not a number: 0), the window to 5 ... 51.
+void eulertake(eulerparms& v);
+
+// The run's pen: the sheet pen, and 201 for a continued gravity-type field,
+// which marks the density type of its dimension classes.
+int eulerpen(const Profile& p);
+
+// The run's two description lines (depthstrings).
+void eulerstrings(const Profile& p, const eulerparms& v);
+
+// One plotted solution: its symbol ("ccssoopp") at (dist, zdatum), depth
+// below datum, and its record.
+struct EulerSolution {
+  float dist, zdatum;
+  char symbol;
+  Solution record;
+};
+
+// The plotted solutions of a run, in the order they were found.
+struct EulerResult {
+  int count = 0;
+  EulerSolution sol[maxpts];
+};
+
+// The computation: analyses values a at distances x and altitudes z (n
+// samples) with windows of iwin samples and mdim unknowns, for a run with
+// pen ipen on a profile of azimuth azmuth, and fills r. Draws and writes
+// nothing. With 4 unknowns edim ends holding the last accepted dimension.
+void eulerrun(float& edim, int mdim, int iwin, float err, int ipen, float azmuth, int n,
+              View1<const float> x, View1<const float> z, View1<const float> a,
+              View1<const float> dm, View1<const float> xm, View1<const float> ym,
+              EulerResult& r);
+
+// The button's run: eulerrun on the profile, then each solution drawn in
+// the run's pen and its record written to the solution file.
 void euler(float& edim, int mdim, int iwin, float err, int ipen, int n,
            View1<const float> x, View1<const float> z, View1<const float> a,
            View1<const float> dm, View1<const float> xm, View1<const float> ym);

@@ -1,34 +1,28 @@
-// The Euler button: profile choice, dialog, description lines, the run.
-#include "depth/euler.h"
+// The Euler button: profile choice, dialog, description lines, the run, and
+// the drawing and writing of what the computation finds.
 #include "depth/conventions.h"
+#include "depth/draw.h"
+#include "depth/euler.h"
 #include "depth/level.h"
 #include "depth/operations.h"
 #include "depth/persist.h"
 #include "depth/solfile.h"
-#include "fortran/format.h"
 #include "dialog/dialog.h"
+#include "workspace/workspace.h"
 
 namespace depth {
 
-namespace {
-
-struct eulerparms {
-  int mdim;    // 3: dimension specified, 4: solved; 0 until the first run
-  float edim;  // Euler dimension (structural index)
-  int iwin;    // window length
-  float err;   // tolerance on depth / standard error
-  static bool unused(const eulerparms& p) { return p.mdim == 0; }
-  static void defaults(eulerparms& p) { p = {3, 0.0f, 5, 0.0f}; }
-};
-
-// The run's pen: the sheet pen, and 201 for a continued gravity-type field,
-// which marks the density type of its dimension classes.
-int eulerpen(const Profile& p) {
-  if (p.code == kupcont && p.gravitytype) return 201;
-  return p.sheetpen;
+void euler(float& edim, int mdim, int iwin, float err, int ipen, int n,
+           View1<const float> x, View1<const float> z, View1<const float> a,
+           View1<const float> dm, View1<const float> xm, View1<const float> ym) {
+  static EulerResult r;  // a few hundred kilobytes, kept for the program's run
+  eulerrun(edim, mdim, iwin, err, ipen, magxyz.azmuth, n, x, z, a, dm, xm, ym, r);
+  for (int k = 0; k < r.count; ++k) {
+    const EulerSolution& s = r.sol[k];
+    solsymbol(s.dist, s.zdatum, s.symbol, ipen, eulersize);
+    solput(soltmp, s.record);
+  }
 }
-
-}  // namespace
 
 }  // namespace depth
 
@@ -41,19 +35,14 @@ void calleulerdlg() {
   int iret = 0;
   gveulerdlg(v.mdim, v.edim, v.iwin, v.err, iret);
   if (iret != 1) return;
-  if (v.mdim != 4) v.mdim = 3;
-  v.edim = clampto(v.edim, -1.0f, 3.0f);
-  if (!(v.edim >= -1.0f)) v.edim = 0.0f;  // no number: the default
-  v.iwin = v.iwin < 5 ? 5 : v.iwin > eulermaxwin ? eulermaxwin : v.iwin;
+  eulertake(v);
 
   // The dialog waited in an event loop: take the profile as it is now.
   if (!profileof(p.code, p) || p.flag == 0 || p.n <= 0) return;
 
   SolutionRun run;
   if (!run.ok()) return;
-  static const fortran::Format kparms(
-      "('  window  = ',I3,'  dimension = ',F5.1,'  tolerance = ',F5.1,'  unknowns = ',I3)");
-  depthstrings(method::euler, p, kparms, v.iwin, v.edim, v.err, v.mdim);
+  eulerstrings(p, v);
 
   int pen = eulerpen(p);
   ContinuedLevel level(p);

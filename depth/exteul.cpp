@@ -9,6 +9,10 @@
 #include "depth/runtype.h"
 #include "numeric/lsq.h"
 #include "process/spline.h"
+#include "depth/deplog.h"
+#include "depth/level.h"
+#include "fortran/format.h"
+#include "workspace/workspace.h"
 
 namespace depth {
 
@@ -238,6 +242,52 @@ bool exteul(const ExtEulParams& p, int n, View1<const float> f, View1<const floa
 
   cluster(scratch, p, n, x, dm, xm, ym, r);
   return true;
+}
+
+namespace {
+
+// The run's work space, kept for the program's run.
+ExtEulResult result;
+
+// The run's values and the first sample of its arrays, appended to the log
+// (a line that is not all numbers is left out).
+void exteullog(const ExtEulParams& e, int ipltall, const Profile& p) {
+  if (depthlog == nullptr || p.n < 1) return;
+  const float r[] = {e.si,     e.radius, e.ainc,   e.adec,   p.a(1),
+                     p.x(1),   p.z(1),   p.dm(1),  p.xm(1),  p.ym(1)};
+  for (float x : r)
+    if (!std::isfinite(x)) return;
+  const fortran::FortranArg args[] = {e.si,     e.ipen,    e.iwin,  e.radius, e.minclus,
+                                      ipltall,  e.ainc,    e.adec,  p.n,      p.a(1),
+                                      p.x(1),   p.z(1),    p.dm(1), p.xm(1),  p.ym(1)};
+  loglist(args, 15);
+}
+
+// One pass: the log line, the computation, its result handed on.
+void exteulpass(const exteulparms& v, float si, const RunType& t, const Profile& p,
+                ExtEulOutput& out) {
+  ExtEulParams e{si,       t.pen,         t.sym,       v.iwin,   v.errmax,
+                 v.radius, v.minclus,     t.inc,       t.dec,    magxyz.azmuth,
+                 magxyz.ef(1)};
+  exteullog(e, v.ipltall, p);
+  if (!exteul(e, p.n, View1<const float>(&p.a(1), p.n), View1<const float>(&p.x(1), p.n),
+              View1<const float>(&p.z(1), p.n), View1<const float>(&p.dm(1), p.n),
+              View1<const float>(&p.xm(1), p.n), View1<const float>(&p.ym(1), p.n), result))
+    return;
+  out.pass(result, t, v.ipltall);
+}
+
+}  // namespace
+
+void exteulruns(const exteulparms& v, Profile& p, ExtEulOutput& out) {
+  static const fortran::Format kparms("('  window  = ',I3)");
+  depthstrings(method::exteul, p, kparms, v.iwin);
+  ContinuedLevel level(p);
+  if (v.isheet > 0) exteulpass(v, 1.0f, sheetrun(p), p, out);
+  if (v.isheet != 1) {
+    ContactMarker marker(p);
+    exteulpass(v, 0.0f, contactrun(p), p, out);
+  }
 }
 
 }  // namespace depth

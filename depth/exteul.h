@@ -13,7 +13,9 @@
 // assisted depth estimates from magnetic data. Geophysics 47, 31-37.
 #pragma once
 #include "depth/record.h"
+#include "depth/runtype.h"
 #include "numeric/fixed_array.h"
+#include "workspace/profiles.h"
 #include "workspace/workspace.h"
 
 namespace depth {
@@ -66,5 +68,36 @@ struct ExtEulResult {
 bool exteul(const ExtEulParams& p, int n, View1<const float> f, View1<const float> x,
             View1<const float> z, View1<const float> dm, View1<const float> xm,
             View1<const float> ym, ExtEulResult& r);
+
+// The dialog's values, kept for the program's run (persist.h): the first
+// use takes the defaults.
+struct exteulparms {
+  int isheet;    // 1 sheet-type, 0 contact-type, 2 both
+  int iwin;      // window length; 0 until the first run
+  float errmax;  // largest depth error, percent
+  float radius;  // clustering radius
+  int minclus;   // smallest cluster drawn
+  int ipltall;   // 1: draw every accepted window's solution
+  static bool unused(const exteulparms& p) { return p.iwin == 0; }
+  static void defaults(exteulparms& p) { p = {0, 5, 1.0f, 1.0f, 1, 0}; }
+};
+
+// What a run takes of the dialog's answer: the window clamped to 5 ... 51.
+inline void exteultake(exteulparms& v) {
+  v.iwin = v.iwin < 5 ? 5 : v.iwin > exteulmaxwin ? exteulmaxwin : v.iwin;
+}
+
+// Where the passes of a run go: each pass's result with its run type.
+class ExtEulOutput {
+ public:
+  virtual ~ExtEulOutput() = default;
+  virtual void pass(const ExtEulResult& r, const RunType& t, int ipltall) = 0;
+};
+
+// A run from its description lines on, as the button makes it once the
+// field is known: the lines, then the sheet-type and/or contact-type pass
+// (with the continued level and the contact marker set for their time),
+// each logged and handed to out.
+void exteulruns(const exteulparms& v, Profile& p, ExtEulOutput& out);
 
 }  // namespace depth

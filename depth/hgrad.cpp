@@ -5,6 +5,8 @@
 #include "depth/conventions.h"
 #include "depth/finite.h"
 #include "depth/peaks.h"
+#include "depth/level.h"
+#include "fortran/format.h"
 #include "process/spline.h"
 
 namespace depth {
@@ -75,6 +77,44 @@ void hdep(HgradResult& out, int ipen, char sym, float xmin, float xmax, int n,
     // azimuth or a coordinate table out of all range, say).
     if (solfinite(r) && std::isfinite(yo)) ++out.count;
   }
+}
+
+void hgradtake(hgradparms& v) {
+  if (v.mdim != 3) v.mdim = 4;
+  v.iwin = v.iwin < 3 ? 3 : v.iwin > hgradmaxwin ? hgradmaxwin : v.iwin;
+}
+
+bool hgradcentred(const Profile& p) {
+  switch (p.code) {
+    case kmag:
+    case kpsdomag:
+      return p.inc == 90.0f;
+    case kupcont:
+      return p.inc == 90.0f || p.inc >= gravity_marker;
+    default:
+      return true;
+  }
+}
+
+char hgradsym(const Profile& p) {
+  if (p.code == kgrav || p.code == kpsdogrv) return hgradsheet;
+  if (p.code == kupcont && (switch_.icont == kgrav || switch_.icont == kpsdogrv))
+    return hgradsheet;
+  return hgradcontact;
+}
+
+void hgradstrings(const Profile& p, const hgradparms& v) {
+  static const fortran::Format kparms("('  window  = ',I3)");
+  depthstrings(method::hgrad, p, kparms, v.iwin);
+}
+
+void hgradrun(HgradResult& out, const Profile& p, const hgradparms& v) {
+  ContinuedLevel level(p);
+  hdep(out, p.sheetpen, hgradsym(p), pscale.xmin, pscale.xmax, p.n,
+       View1<const float>(&p.a(1), p.n), View1<const float>(&p.x(1), p.n),
+       View1<const float>(&p.z(1), p.n), v.iwin, magxyz.ef(1), magxyz.azmuth,
+       View1<const float>(&p.dm(1), p.n), View1<const float>(&p.xm(1), p.n),
+       View1<const float>(&p.ym(1), p.n));
 }
 
 }  // namespace depth

@@ -14,6 +14,7 @@
 #pragma once
 #include "depth/record.h"
 #include "numeric/fixed_array.h"
+#include "workspace/profiles.h"
 #include "workspace/workspace.h"
 
 namespace depth {
@@ -54,5 +55,36 @@ void hdep(HgradResult& out, int ipen, char sym, float xmin, float xmax, int n,
           View1<const float> a, View1<const float> x, View1<const float> z, int iwin,
           float ef1, float azmuth, View1<const float> dm, View1<const float> xm,
           View1<const float> ym);
+
+// The dialog's values, kept for the program's run (persist.h): the first
+// use takes the defaults.
+struct hgradparms {
+  int mdim;  // plot the HGM curve: 3 yes, 4 no; 0 until the first run
+  int iwin;  // window length
+  static bool unused(const hgradparms& p) { return p.mdim == 0; }
+  static void defaults(hgradparms& p) { p = {3, 3}; }
+};
+
+// What a run takes of the dialog's answer: the curve flag 3 or 4, the
+// window clamped to 3 ... 51.
+void hgradtake(hgradparms& v);
+
+// Whether the profile's field is one whose gradient peaks over its
+// sources (reduced to the pole, vertical, or gravity-type); the notice
+// when it is not.
+bool hgradcentred(const Profile& p);
+constexpr const char* hgraduncentred =
+    "horizontal gradient method requires RTP mag or (pseudo)gravity";
+
+// The model letter of a run on the profile: sheets on gravity-type
+// fields, contacts on the others.
+char hgradsym(const Profile& p);
+
+// The run's two description lines (depthstrings).
+void hgradstrings(const Profile& p, const hgradparms& v);
+
+// The computation as the button makes it on profile p (its continued
+// level set for the time): the run's pen is the sheet pen.
+void hgradrun(HgradResult& out, const Profile& p, const hgradparms& v);
 
 }  // namespace depth

@@ -9,7 +9,6 @@
 #include "depth/persist.h"
 #include "depth/solfile.h"
 #include "dialog/dialog.h"
-#include "fortran/format.h"
 #include "plot/display.h"
 #include "workspace/workspace.h"
 
@@ -17,35 +16,9 @@ namespace depth {
 
 namespace {
 
-struct hgradparms {
-  int mdim;  // plot the HGM curve: 3 yes, 4 no; 0 until the first run
-  int iwin;  // window length
-  static bool unused(const hgradparms& p) { return p.mdim == 0; }
-  static void defaults(hgradparms& p) { p = {3, 3}; }
-};
-
 // The method reads contacts off reduced-to-pole magnetics and sheet edges
 // off gravity-type fields; a magnetic-type profile must be seen at the pole.
-bool centred(const Profile& p) {
-  switch (p.code) {
-    case kmag:
-    case kpsdomag:
-      return p.inc == 90.0f;
-    case kupcont:
-      return p.inc == 90.0f || p.inc >= gravity_marker;
-    default:
-      return true;
-  }
-}
-
 // The source model of the profile: a sheet edge on gravity-type fields.
-char hgradsym(const Profile& p) {
-  if (p.code == kgrav || p.code == kpsdogrv) return hgradsheet;
-  if (p.code == kupcont && (switch_.icont == kgrav || switch_.icont == kpsdogrv))
-    return hgradsheet;
-  return hgradcontact;
-}
-
 HgradResult found;
 
 void draw(const HgradResult& r, const Profile& p, int pen, char sym, bool curve) {
@@ -79,8 +52,7 @@ void callhgraddlg() {
   int ok = 0;
   gvhgraddlg(v.mdim, v.iwin, ok);
   if (ok != 1) return;
-  if (v.mdim != 3) v.mdim = 4;
-  v.iwin = v.iwin < 3 ? 3 : v.iwin > hgradmaxwin ? hgradmaxwin : v.iwin;
+  hgradtake(v);
 
   // The dialog waited in an event loop: take the profile as it is now.
   if (!profileof(p.code, p) || p.flag == 0 || p.n <= 0) return;
@@ -88,22 +60,15 @@ void callhgraddlg() {
   SolutionRun run;
   if (!run.ok()) return;
   if (!depthfield(p)) return;
-  if (!centred(p)) {
-    infobox("horizontal gradient method requires RTP mag or (pseudo)gravity");
+  if (!hgradcentred(p)) {
+    infobox(hgraduncentred);
     return;
   }
-  static const fortran::Format kparms("('  window  = ',I3)");
-  depthstrings(method::hgrad, p, kparms, v.iwin);
+  hgradstrings(p, v);
 
   const int pen = p.sheetpen;
   const char sym = hgradsym(p);
-  {
-    ContinuedLevel level(p);
-    hdep(found, pen, sym, pscale.xmin, pscale.xmax, p.n, View1<const float>(&p.a(1), p.n),
-         View1<const float>(&p.x(1), p.n), View1<const float>(&p.z(1), p.n), v.iwin,
-         magxyz.ef(1), magxyz.azmuth, View1<const float>(&p.dm(1), p.n),
-         View1<const float>(&p.xm(1), p.n), View1<const float>(&p.ym(1), p.n));
-  }
+  hgradrun(found, p, v);
   draw(found, p, pen, sym, v.mdim == 3);
   depthredraw();
 }

@@ -7,6 +7,9 @@
 #include "depth/conventions.h"
 #include "depth/peaks.h"
 #include "depth/runtype.h"
+#include "depth/level.h"
+#include "fortran/format.h"
+#include "workspace/workspace.h"
 
 namespace depth {
 
@@ -108,6 +111,52 @@ bool hilbert(const AnsigParams& p, int n, View1<const float> a, View1<const floa
     r.sol[r.count++] = {xo, zs, dip, !gravity, rec};
   }
   return true;
+}
+
+AnsigAxis ansigaxis() {
+  if (switch_.igrv == 1) return {grvdata.gmin, grvdata.gmax};
+  return {magdata.amin, magdata.amax};
+}
+
+void ansigfirst(ansigparms& v, const AnsigAxis& axis) {
+  if (!v.fresh) return;
+  v.thresh = axis.pmin;
+  v.fresh = false;
+}
+
+void ansigtake(ansigparms& v) {
+  v.iwin = v.iwin < 3 ? 3 : v.iwin > ansigmaxwin ? ansigmaxwin : v.iwin;
+}
+
+namespace {
+
+// The run's work space, kept for the program's run.
+AnsigResult result;
+
+void ansigpass(const ansigparms& v, int iopt, float si, const RunType& t, const Profile& p,
+               const AnsigAxis& axis, AnsigOutput& out) {
+  AnsigParams e{t.pen,        pscale.xmin, pscale.xmax, t.inc,     t.dec,     magxyz.azmuth,
+                magxyz.ef(1), si,          v.iwin,      axis.pmin, axis.pmax, v.thresh};
+  if (!hilbert(e, p.n, View1<const float>(&p.a(1), p.n), View1<const float>(&p.x(1), p.n),
+               View1<const float>(&p.z(1), p.n), View1<const float>(&p.dm(1), p.n),
+               View1<const float>(&p.xm(1), p.n), View1<const float>(&p.ym(1), p.n), result))
+    return;
+  out.pass(result, t, p, iopt);
+}
+
+}  // namespace
+
+void ansigruns(const ansigparms& v, Profile& p, const AnsigAxis& axis, AnsigOutput& out) {
+  const int iopt = v.mdim == 3 ? 2 : 0;
+  static const fortran::Format kparms("('  window  = ',I3)");
+  depthstrings(method::ansig, p, kparms, v.iwin);
+  ContinuedLevel level(p);
+  if (v.isheet > 0) ansigpass(v, iopt, 1.0f, sheetrun(p), p, axis, out);
+  if (v.isheet != 1) {
+    ContactMarker marker(p);
+    Profile d = p;
+    if (contactvalues(d)) ansigpass(v, iopt, 0.0f, contactrun(p), d, axis, out);
+  }
 }
 
 }  // namespace depth

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "dialog/dialog.h"
 #include "process/spline.h"
 #include "workspace/workspace.h"
 
@@ -53,21 +52,6 @@ bool contactvalues(Profile& p) {
   View1<float> tmp = work2.real(0, maxpts);
   if (process::spline(View1<const float>(&p.a(1), p.n), tmp, p.n, interval) != 0) return false;
   p.a = tmp;
-  return true;
-}
-
-bool depthfield(Profile& p) {
-  if (p.code != kmag || magxyz.ef(1) != 0.0f) return true;
-  float f = magxyz.ef(1), inc = magxyz.ef(2), dec = magxyz.ef(3), az = magxyz.azmuth;
-  int ok = 0;
-  gvmagparmsdlg(f, inc, dec, az, ok);
-  if (ok != 1) return false;
-  magxyz.ef(1) = f;
-  magxyz.ef(2) = inc;
-  magxyz.ef(3) = dec;
-  magxyz.azmuth = az;
-  p.inc = inc;
-  p.dec = dec;
   return true;
 }
 

@@ -6,6 +6,8 @@
 #include "depth/conventions.h"
 #include "depth/finite.h"
 #include "depth/peaks.h"
+#include "depth/level.h"
+#include "fortran/format.h"
 #include "process/spline.h"
 
 namespace depth {
@@ -251,6 +253,32 @@ void lwdep(LocwavResult& out, bool depthcurve, int ipen, bool magtype, float xmi
     }
     out.depth(i) = v;
   }
+}
+
+void locwavtake(locwavparms& v) {
+  if (v.mdim != 3) v.mdim = 4;
+  if (v.ndim != 3) v.ndim = 4;
+  v.iwin = v.iwin < 3 ? 3 : v.iwin > locwavmaxwin ? locwavmaxwin : v.iwin;
+}
+
+bool locwavmagtype(const Profile& p) {
+  if (p.code == kupcont)
+    return switch_.icont == kmag || switch_.icont == krtp || switch_.icont == kpsdomag;
+  return p.code == kmag || p.code == krtp || p.code == kpsdomag;
+}
+
+void locwavstrings(const Profile& p, const locwavparms& v) {
+  static const fortran::Format kparms("('  window  = ',I3)");
+  depthstrings(method::locwav, p, kparms, v.iwin);
+}
+
+void locwavrun(LocwavResult& out, const Profile& p, const locwavparms& v) {
+  ContinuedLevel level(p);
+  lwdep(out, v.ndim == 3, p.sheetpen, locwavmagtype(p), pscale.xmin, pscale.xmax, pscale.zmax,
+        p.inc, p.dec, p.n, View1<const float>(&p.a(1), p.n), View1<const float>(&p.x(1), p.n),
+        View1<const float>(&p.z(1), p.n), v.iwin, magxyz.ef(1), magxyz.azmuth,
+        View1<const float>(&p.dm(1), p.n), View1<const float>(&p.xm(1), p.n),
+        View1<const float>(&p.ym(1), p.n));
 }
 
 }  // namespace depth

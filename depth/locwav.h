@@ -18,6 +18,7 @@
 #pragma once
 #include "depth/record.h"
 #include "numeric/fixed_array.h"
+#include "workspace/profiles.h"
 #include "workspace/workspace.h"
 
 namespace depth {
@@ -77,5 +78,29 @@ const char* locwavtarget(float s, bool magtype);
 // part and of its tenths (1.37 "13"); below 0 a "-" and the tenths of -s
 // (-0.5 "-5"); -1 itself "-1". Digits are truncated.
 void locwavlabel(float s, char (&label)[2]);
+
+// The dialog's values, kept for the program's run (persist.h): the first
+// use takes the defaults.
+struct locwavparms {
+  int mdim;  // plot the wavenumber curve: 3 yes, 4 no; 0 until the first run
+  int ndim;  // plot the depth curve: 3 yes, 4 no
+  int iwin;  // window length
+  static bool unused(const locwavparms& p) { return p.mdim == 0; }
+  static void defaults(locwavparms& p) { p = {3, 4, 3}; }
+};
+
+// What a run takes of the dialog's answer: the curve flags 3 or 4, the
+// window clamped to 3 ... 51.
+void locwavtake(locwavparms& v);
+
+// Whether the profile holds a magnetic-type field.
+bool locwavmagtype(const Profile& p);
+
+// The run's two description lines (depthstrings).
+void locwavstrings(const Profile& p, const locwavparms& v);
+
+// The computation as the button makes it on profile p (its continued
+// level set for the time): the run's pen is the sheet pen.
+void locwavrun(LocwavResult& out, const Profile& p, const locwavparms& v);
 
 }  // namespace depth

@@ -1,11 +1,14 @@
 #include "depth/msw.h"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "depth/analytic.h"
 #include "depth/conventions.h"
 #include "depth/draw.h"
+#include "depth/level.h"
+#include "fortran/format.h"
 #include "numeric/csvd.h"
 #include "numeric/roots.h"
 #include "workspace/profiles.h"
@@ -422,6 +425,52 @@ MswResult msw(const MswParams& p, int n, View1<const float> a, View1<const float
   }
   plotave(p, store, n, x, z, dm, xm, ym, out);
   return res;
+}
+
+void mswstrings(const Profile& p, const mswparms& v) {
+  static const fortran::Format kparms(
+      "('  window  = ',I3,'  radius = ',F5.1,'%   minimum# = ',I3,'  #sources = ',I3)");
+  depthstrings(method::msw, p, kparms, mswlength(v.iwcode), v.eps, v.minclus, v.ndeg1);
+}
+
+bool mswprepare(const mswparms& v, Profile& p, MswParams& m) {
+  m = MswParams{};
+  m.iwin = mswlength(v.iwcode);
+  m.nn1 = m.nn2 = v.ndeg1;
+  m.eps = v.eps;
+  m.minclus = v.minclus;
+  m.azmuth = magxyz.azmuth;
+  m.fstrength = magxyz.ef(1);
+  m.xmin = pscale.xmin;
+  m.xmax = pscale.xmax;
+  m.ipltall = v.ipltall == 1;
+  if (v.isheet == 1) {
+    m.ipen = p.sheetpen;
+    m.einc = p.inc;
+    m.edec = p.dec;
+    return true;
+  }
+  m.ipen = p.contactpen;
+  contactdirection(p, m.einc, m.edec);
+  return contactvalues(p);
+}
+
+const char* mswmessage(const MswResult& r) {
+  static char text[80];
+  switch (r.ierr) {
+    case mswedges:
+      return "Error: inappropriate number of edges";
+    case mswunknowns:
+      return "Error: more unknowns than data points";
+    case mswtoolong:
+      return "Error: window too long";
+    case mswnotfinite:
+      return "Error: the profile holds values that are not numbers";
+    default:
+      if (r.skipped == 0) return "";
+      std::snprintf(text, sizeof text, "%d windows skipped: no convergence", r.skipped);
+      return text;
+  }
 }
 
 }  // namespace depth

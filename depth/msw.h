@@ -22,6 +22,7 @@
 #include "depth/record.h"
 #include "numeric/cfloat.h"
 #include "numeric/fixed_array.h"
+#include "workspace/profiles.h"
 
 namespace depth {
 
@@ -107,6 +108,38 @@ void plotave(const MswParams& p, MswStore& st, int n, View1<const float> x,
 MswResult msw(const MswParams& p, int n, View1<const float> a, View1<const float> x,
               View1<const float> z, View1<const float> dm, View1<const float> xm,
               View1<const float> ym, MswOutput& out);
+
+// The dialog's values, kept for the program's run (persist.h): the first
+// use takes the defaults. The dialog's rows refuse values outside their
+// ranges.
+struct mswparms {
+  int iwcode;   // window length code 0 ... 4
+  float eps;    // clustering radius, percent of depth
+  int minclus;  // smallest cluster drawn
+  int ndeg1;    // sources per window; 0 until the first run
+  int ndeg2;
+  int isheet;   // 1 sheet-type, 0 contact-type
+  int ipltall;  // 1: draw every single solution
+  static bool unused(const mswparms& p) { return p.ndeg1 == 0; }
+  static void defaults(mswparms& p) { p = {0, 5.0f, 2, 2, 2, 0, 0}; }
+};
+
+// The entered window length of a window code: 21, 43, 87, 175, 351.
+inline int mswlength(int iwcode) { return 22 * (1 << iwcode) - 1; }
+
+// The run's two description lines (depthstrings).
+void mswstrings(const Profile& p, const mswparms& v);
+
+// The parameters of a run of the dialog's values v on profile p, with the
+// field strength and profile azimuth of the workspace and the displayed
+// distance range. A contact-type run passes the contact direction and has
+// p's values replaced by their horizontal derivative (contactvalues); false
+// when that cannot be formed (nothing is to run then).
+bool mswprepare(const mswparms& v, Profile& p, MswParams& m);
+
+// The text a run's status shows after "Quarne - " in the window title, or
+// "" when there is nothing to say.
+const char* mswmessage(const MswResult& r);
 
 // Window geometry: the stride of an entered window length (halvings of it
 // down to 21, plus one), and the reduced length (21) in iwin.

@@ -10,24 +10,11 @@
 #include "depth/persist.h"
 #include "depth/solfile.h"
 #include "dialog/dialog.h"
-#include "fortran/format.h"
 #include "workspace/workspace.h"
 
 namespace depth {
 
 namespace {
-
-struct mswparms {
-  int iwcode;   // window length code 0 ... 4
-  float eps;    // clustering radius, percent of depth
-  int minclus;  // smallest cluster drawn
-  int ndeg1;    // sources per window; 0 until the first run
-  int ndeg2;
-  int isheet;   // 1 sheet-type, 0 contact-type
-  int ipltall;  // 1: draw every single solution
-  static bool unused(const mswparms& p) { return p.ndeg1 == 0; }
-  static void defaults(mswparms& p) { p = {0, 5.0f, 2, 2, 2, 0, 0}; }
-};
 
 // Draws and writes what the run finds.
 class Drawing : public MswOutput {
@@ -46,26 +33,11 @@ class Drawing : public MswOutput {
 
 void title(const MswResult& r) {
   char text[80];
-  switch (r.ierr) {
-    case mswedges:
-      std::snprintf(text, sizeof text, "Quarne - Error: inappropriate number of edges");
-      break;
-    case mswunknowns:
-      std::snprintf(text, sizeof text, "Quarne - Error: more unknowns than data points");
-      break;
-    case mswtoolong:
-      std::snprintf(text, sizeof text, "Quarne - Error: window too long");
-      break;
-    case mswnotfinite:
-      std::snprintf(text, sizeof text, "Quarne - Error: the profile holds values that are not numbers");
-      break;
-    default:
-      if (r.skipped > 0)
-        std::snprintf(text, sizeof text, "Quarne - %d windows skipped: no convergence",
-                      r.skipped);
-      else
-        std::snprintf(text, sizeof text, "Quarne");
-  }
+  const char* m = mswmessage(r);
+  if (*m)
+    std::snprintf(text, sizeof text, "Quarne - %s", m);
+  else
+    std::snprintf(text, sizeof text, "Quarne");
   gvretitledlg(text);
 }
 
@@ -83,7 +55,6 @@ void callmswdlg() {
   // The dialog refuses values outside their ranges and asks again.
   gvmswdlg(v.iwcode, v.eps, v.minclus, v.ndeg1, v.isheet, v.ipltall, iret);
   if (iret != 1) return;
-  const int iwin = 22 * (1 << v.iwcode) - 1;
 
   // The dialog waited in an event loop: take the profile as it is now.
   if (!profileof(p.code, p) || p.flag == 0 || p.n <= 0) return;
@@ -91,30 +62,11 @@ void callmswdlg() {
   SolutionRun run;
   if (!run.ok()) return;
   if (!depthfield(p)) return;
-  static const fortran::Format kparms(
-      "('  window  = ',I3,'  radius = ',F5.1,'%   minimum# = ',I3,'  #sources = ',I3)");
-  depthstrings(method::msw, p, kparms, iwin, v.eps, v.minclus, v.ndeg1);
+  mswstrings(p, v);
 
   MswParams m;
-  m.iwin = iwin;
-  m.nn1 = m.nn2 = v.ndeg1;
-  m.eps = v.eps;
-  m.minclus = v.minclus;
-  m.azmuth = magxyz.azmuth;
-  m.fstrength = magxyz.ef(1);
-  m.xmin = pscale.xmin;
-  m.xmax = pscale.xmax;
-  m.ipltall = v.ipltall == 1;
   const bool sheet = v.isheet == 1;
-  if (sheet) {
-    m.ipen = p.sheetpen;
-    m.einc = p.inc;
-    m.edec = p.dec;
-  } else {
-    m.ipen = p.contactpen;
-    contactdirection(p, m.einc, m.edec);
-    if (!contactvalues(p)) return;
-  }
+  if (!mswprepare(v, p, m)) return;
 
   MswResult r;
   {

@@ -1,9 +1,6 @@
 #include "depth/solfile.h"
 
 #include <unistd.h>
-
-#include "dialog/dialog.h"
-
 namespace depth {
 
 SolFile soltmp;
@@ -40,16 +37,6 @@ void solclose(SolFile& sf) {
   std::fclose(sf.f);
   sf.f = nullptr;
   sf.written = false;
-}
-
-SolutionRun::SolutionRun(SolStatus status) : ok_(solopen(soltmp, solname, status)) {
-  if (!ok_) solopenmessage();
-}
-
-SolutionRun::~SolutionRun() { solclose(soltmp); }
-
-void solopenmessage() {
-  gvmessagebox("Quarne", "Cannot open the solution file quarne.tmp.", 2, 4, 1);
 }
 
 }  // namespace depth

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "depth/conventions.h"
+#include "fortran/format.h"
 #include "numeric/dgelg.h"
 
 namespace depth {
@@ -222,6 +223,12 @@ Solution wernerrecord(const WernerCluster& c, int ipen, float azmuth, int nin,
   r.source = pentag(ipen);
   r.target = c.contact ? modeltag::contact : modeltag::sheet;
   return r;
+}
+
+void wernerstrings(const Profile& p, const wernerparms& v) {
+  static const fortran::Format kparms(
+      "('  interference degree  = ',I3,'  clustering radius = ',F5.1)");
+  depthstrings(method::werner, p, kparms, v.ndeg, v.eps);
 }
 
 }  // namespace depth

@@ -18,12 +18,29 @@
 #pragma once
 #include "depth/record.h"
 #include "numeric/fixed_array.h"
+#include "workspace/profiles.h"
 
 namespace depth {
 
 constexpr int wernermaxsol = 4096;  // candidates stored in one run
 constexpr float wernersize = 0.12f;  // height of the solution characters
 constexpr int wernerindividual = 800;  // pen of the single solutions: DarkGray
+
+// The dialog's values, kept for the program's run (persist.h): the first
+// use takes the defaults.
+struct wernerparms {
+  int ndeg;     // degree of the interference polynomial
+  float eps;    // clustering radius in percent of depth; 0 until the first run
+  int ipltall;  // 1: draw every candidate
+  static bool unused(const wernerparms& p) { return p.eps == 0.0f; }
+  static void defaults(wernerparms& p) { p = {2, 5.0f, 1}; }
+};
+
+// What a run takes of the dialog's answer: the degree clamped to 0 ... 5.
+inline void wernertake(wernerparms& v) { v.ndeg = v.ndeg < 0 ? 0 : v.ndeg > 5 ? 5 : v.ndeg; }
+
+// The run's two description lines (depthstrings).
+void wernerstrings(const Profile& p, const wernerparms& v);
 
 // Window length (unknowns) of an interference degree: 4 for degree 0, degree
 // + 5 for 1 to 5. The degree is clamped to 0 ... 5 first.

@@ -8,20 +8,11 @@
 #include "depth/solfile.h"
 #include "depth/werner.h"
 #include "dialog/dialog.h"
-#include "fortran/format.h"
 #include "workspace/workspace.h"
 
 namespace depth {
 
 namespace {
-
-struct wernerparms {
-  int ndeg;     // degree of the interference polynomial
-  float eps;    // clustering radius in percent of depth; 0 until the first run
-  int ipltall;  // 1: draw every candidate
-  static bool unused(const wernerparms& p) { return p.eps == 0.0f; }
-  static void defaults(wernerparms& p) { p = {2, 5.0f, 1}; }
-};
 
 // The run's work space: a few hundred kilobytes, kept for the program's run.
 WernerResult result;
@@ -57,16 +48,14 @@ void callwernerdlg() {
   int iret = 0;
   gvwernerdlg(v.ndeg, v.eps, v.ipltall, iret);
   if (iret != 1) return;
-  v.ndeg = v.ndeg < 0 ? 0 : v.ndeg > 5 ? 5 : v.ndeg;
+  wernertake(v);
 
   // The dialog waited in an event loop: take the profile as it is now.
   if (!profileof(p.code, p) || p.flag == 0 || p.n <= 0) return;
 
   SolutionRun run;
   if (!run.ok()) return;
-  static const fortran::Format kparms(
-      "('  interference degree  = ',I3,'  clustering radius = ',F5.1)");
-  depthstrings(method::werner, p, kparms, v.ndeg, v.eps);
+  wernerstrings(p, v);
 
   ContinuedLevel level(p);
   werner(v.ipltall, v.ndeg, v.eps, p.sheetpen, pscale.zmin, pscale.zmax, p.n,

@@ -200,19 +200,6 @@ const char* refused(const Dialog& d, void* const* args) {
 
 }  // namespace
 
-const char* refusal(const Row& row, double v) {
-  static char text[200];
-  const bool ranged = row.lo <= row.hi;
-  if (!ranged && row.label[0] == '\0') return "";
-  if (std::isfinite(v) && (!ranged || (v >= row.lo && v <= row.hi))) return "";
-  if (ranged)
-    std::snprintf(text, sizeof text, "%s must be a number from %g to %g.", row.label,
-                  static_cast<double>(row.lo), static_cast<double>(row.hi));
-  else
-    std::snprintf(text, sizeof text, "%s must be a finite number.", row.label);
-  return text;
-}
-
 bool exchange(const Dialog& d, void* const* args) {
   Saved before[kmaxrows];
   for (int k = 0; k < d.nrows; ++k) save(d.rows[k], args[k], before[k]);

@@ -9,6 +9,7 @@
 #include "plot/page.h"
 #include "plot/pen.h"
 #include "plot/pltsys.h"
+#include "plot/section.h"
 #include "plot/text.h"
 #include "workspace/workspace.h"
 
@@ -25,7 +26,7 @@ struct Window {
 Window win;
 
 constexpr float kleft = 0.9f;       // left offset of both windows
-constexpr float kmargin = 1.4f;     // page width minus window width
+constexpr float kmargin = kpagemargin;
 constexpr float ksize = 0.12f;      // tick length, label and title height
 constexpr int klabelchars = 6;      // characters shown of each label
 constexpr float ksymbol = 0.05f;    // symbol size of curv
@@ -75,10 +76,7 @@ void dplot(int iview, float xmin, float xmax, float zmin, float& zmax) {
   if (iview == kviewmodel) {
     float height = win.ybd / 2.0f - 0.2f;
     setwindow(height, 0.2f);
-    // A vertical exaggeration that is not positive would turn the section
-    // inside out or make it infinite; such a value counts as 1.
-    float vex = plot.vex > 0.0f ? plot.vex : 1.0f;
-    plot.dyp(1) = zmin + (xmax - xmin) * height / (vex * width);
+    plot.dyp(1) = sectionbottom(xmin, xmax, zmin, plot.vex, win.xbd, win.ybd);
     plot.dyp(2) = zmin;
     zmax = plot.dyp(1);
     plot.xscale = (plot.dxp(2) - plot.dxp(1)) / width;

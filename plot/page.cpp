@@ -5,11 +5,10 @@
 #include "plot/pixel.h"
 #include "plot/pltsys.h"
 #include "plot/primitives.h"
+#include "plot/section.h"
 
 namespace {
 
-constexpr float kpagewidth = 10.0f;
-constexpr float kpageheight = 7.5f;
 constexpr float kxyppin[6] = {64.0f, 80.0f, 102.4f, 115.2f, 128.0f, 160.0f};
 
 }  // namespace

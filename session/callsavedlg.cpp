@@ -11,19 +11,12 @@
 
 #include "depth/record.h"
 #include "depth/solfile.h"
-#include "fortran/format.h"
 #include "dialog/dialog.h"
 #include "session/depfiles.h"
-#include "workspace/field.h"
 #include "session/operations.h"
 #include "workspace/workspace.h"
 
 namespace {
-
-// Columns of the record around the I5 index field (108 ... 112).
-constexpr int kbefore = 107;
-constexpr int kindexw = 5;
-constexpr int kafter = depth::solreclen - kbefore - kindexw;
 
 // The next line of f as a record: its first 136 characters, blank-padded;
 // the rest of a longer line is passed over. False at the end of the file.
@@ -44,30 +37,15 @@ bool nextrecord(std::FILE* f, char (&rec)[depth::solreclen]) {
 // Appends the records of quarne.tmp to quarne.dep; false when one could not
 // be written.
 bool copyrecords(std::FILE* tmp, int isoln) {
-  static const fortran::Format kcopy("(A107,I5,A24)");
   char rec[depth::solreclen];
-  while (nextrecord(tmp, rec)) {
-    const fortran::FortranArg items[] = {fortran::FortranArg(rec, kbefore), isoln,
-                                         fortran::FortranArg(rec + kbefore + kindexw, kafter)};
-    if (!depwrite(kcopy, items, 3)) return false;
-  }
+  while (nextrecord(tmp, rec))
+    if (!depsave(rec, isoln)) return false;
   return true;
 }
 
 // The log entry of one Save: the index and the run's two description lines.
-bool logrun(int isoln) {
-  static const fortran::Format kindex("('index = ',I4)");
-  static const fortran::Format kline("(A)");
-  const fortran::FortranArg index[] = {isoln};
-  if (!logwrite(kindex, index, 1)) return false;
-  // A field no depth run has filled yet holds NULs: it is logged as blanks.
-  char line[100];
-  fieldcopy(line, 100, print.string1, 100);
-  const fortran::FortranArg one[] = {fortran::FortranArg(line, 100)};
-  if (!logwrite(kline, one, 1)) return false;
-  fieldcopy(line, 100, print.string2, 100);
-  return logwrite(kline, one, 1);
-}
+// A field no depth run has filled yet holds NULs: it is logged as blanks.
+bool logrun(int isoln) { return logsave(isoln, print.string1, print.string2); }
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "depth/deplog.h"
+#include "workspace/field.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ bool opendepfiles() {
   logfresh = logfile != nullptr;
   depth::depthlog = logfile != nullptr ? logwrite : nullptr;
   bool ok = depfile != nullptr && logfile != nullptr;
-  if (depfile != nullptr && !put(depfile, header(), nullptr, 0)) ok = false;
+  if (depfile != nullptr && !putdepheader(depfile)) ok = false;
   return ok;
 }
 
@@ -55,15 +56,28 @@ bool depwrite(const fortran::Format& fmt, const fortran::FortranArg* args, int n
   return put(depfile, fmt, args, nargs);
 }
 
-bool logwrite(const fortran::Format& fmt, const fortran::FortranArg* args, int nargs) {
+// The log ready for an entry: the run's first entry replaces what an
+// earlier run wrote.
+bool logready() {
   if (logfile == nullptr) return false;
   if (logfresh) {
-    // The run's first entry replaces what an earlier run wrote.
     if (::ftruncate(::fileno(logfile), 0) != 0) return false;
     std::rewind(logfile);
     logfresh = false;
   }
-  return put(logfile, fmt, args, nargs);
+  return true;
+}
+
+bool logwrite(const fortran::Format& fmt, const fortran::FortranArg* args, int nargs) {
+  return logready() && put(logfile, fmt, args, nargs);
+}
+
+bool depsave(const char (&rec)[deprecordlen], int isoln) {
+  return depfile != nullptr && putsavedrecord(depfile, rec, isoln);
+}
+
+bool logsave(int isoln, const char* string1, const char* string2) {
+  return logready() && putlogentry(logfile, isoln, string1, string2);
 }
 
 long depmark() {
@@ -86,4 +100,30 @@ void closedepfiles() {
   depfile = logfile = nullptr;
   logfresh = false;
   depth::depthlog = nullptr;
+}
+
+bool putdepheader(std::FILE* f) { return put(f, header(), nullptr, 0); }
+
+bool putsavedrecord(std::FILE* f, const char (&rec)[deprecordlen], int isoln) {
+  // Columns of the record around the I5 index field (108 ... 112).
+  constexpr int kbefore = 107;
+  constexpr int kindexw = 5;
+  constexpr int kafter = deprecordlen - kbefore - kindexw;
+  static const fortran::Format kcopy("(A107,I5,A24)");
+  const fortran::FortranArg items[] = {fortran::FortranArg(rec, kbefore), isoln,
+                                       fortran::FortranArg(rec + kbefore + kindexw, kafter)};
+  return put(f, kcopy, items, 3);
+}
+
+bool putlogentry(std::FILE* f, int isoln, const char* string1, const char* string2) {
+  static const fortran::Format kindex("('index = ',I4)");
+  static const fortran::Format kline("(A)");
+  const fortran::FortranArg index[] = {isoln};
+  if (!put(f, kindex, index, 1)) return false;
+  char line[100];
+  const fortran::FortranArg one[] = {fortran::FortranArg(line, 100)};
+  fieldcopy(line, 100, string1, 100);
+  if (!put(f, kline, one, 1)) return false;
+  fieldcopy(line, 100, string2, 100);
+  return put(f, kline, one, 1);
 }

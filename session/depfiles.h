@@ -2,6 +2,8 @@
 // written by the Save operation and the depth methods, closed on exit. Both
 // lie in the working directory.
 #pragma once
+#include <cstdio>
+
 #include "fortran/format.h"
 
 // Opens both files, creating them when absent, and writes the column-header
@@ -19,6 +21,10 @@ bool logopen();
 bool depwrite(const fortran::Format& fmt, const fortran::FortranArg* args, int nargs);
 bool logwrite(const fortran::Format& fmt, const fortran::FortranArg* args, int nargs);
 
+// Save's lines in the two files (putsavedrecord, putlogentry below).
+bool depsave(const char (&rec)[136], int isoln);
+bool logsave(int isoln, const char* string1, const char* string2);
+
 // The length of quarne.dep, and its return to such a length: a Save that
 // fails part-way takes back the records it had written (false when it could
 // not).
@@ -27,3 +33,14 @@ bool deprollback(long mark);
 
 // Closes both (on exit); harmless when they are not open.
 void closedepfiles();
+
+// The lines Save writes, for any file (the command-line depth runner writes
+// the same): the column-header line; a record rec of quarne.tmp (136
+// characters) with its index columns 108 ... 112 replaced by the save index
+// isoln; the log entry of a Save, "index = " isoln and the run's two
+// description lines (100 characters each; NULs count as blanks). False when
+// the file could not be written.
+constexpr int deprecordlen = 136;
+bool putdepheader(std::FILE* f);
+bool putsavedrecord(std::FILE* f, const char (&rec)[deprecordlen], int isoln);
+bool putlogentry(std::FILE* f, int isoln, const char* string1, const char* string2);

@@ -625,6 +625,34 @@ std::vector<std::string> gfortran(const std::vector<depth::Solution>& s) {
 // The button's records are the computation's, and byte for byte what
 // gfortran writes for them; a weak field drives the properties into their
 // clamps.
+TEST_F(GradientRules, AnsigFunctionIsTheSquaredAmplitudeUpTo99999) {
+  // Scaling the profile by s scales every peak's squared amplitude by s^2,
+  // until the record's field clamps it at 99999.
+  sheetprofile();
+  const int n = magdata.n;
+  View1<const float> x(magdata.x.v, n), z(magdata.z.v, n), dm(coords.dm.v, n),
+      xm(coords.xm.v, n), ym(coords.ym.v, n);
+  const depth::AnsigParams ap{400, 0.0f, 100.0f, 45.0f, 10.0f, 70.0f, 50000.0f, 1.0f, 5,
+                              0.0f, 0.0f, -1e30f};
+  static depth::AnsigResult base, scaled;
+  ASSERT_TRUE(depth::hilbert(ap, n, View1<const float>(magdata.a.v, n), x, z, dm, xm, ym, base));
+  ASSERT_GT(base.count, 0);
+  float top = 0.0f;
+  for (int k = 0; k < base.count; ++k) top = std::max(top, base.sol[k].rec.function);
+  ASSERT_LT(top, 99999.0f);
+  for (float peak : {5.0e3f, 5.0e4f, 5.0e5f}) {
+    const float s = std::sqrt(peak / top);
+    std::vector<float> a(magdata.a.v, magdata.a.v + n);
+    for (float& v : a) v *= s;
+    ASSERT_TRUE(depth::hilbert(ap, n, View1<const float>(a.data(), n), x, z, dm, xm, ym, scaled));
+    ASSERT_EQ(scaled.count, base.count);
+    for (int k = 0; k < base.count; ++k) {
+      const float want = std::min(s * s * base.sol[k].rec.function, 99999.0f);
+      EXPECT_NEAR(scaled.sol[k].rec.function, want, 1e-3f * want) << peak << " " << k;
+    }
+  }
+}
+
 TEST_F(GradientRules, RecordsAgainstGfortran) {
   sheetprofile(0.01);
   magxyz.ef(1) = 0.5f;

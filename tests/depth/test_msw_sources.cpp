@@ -25,6 +25,7 @@ constexpr double kalt = -0.1;  // observation altitude
 struct Body {
   double x0, zt, dip;  // top, depth below datum, dip (NaN: none expected)
   double prop;         // contrast times horizontal width (line: mass per length)
+  double proptol = 0.1;  // relative; the line mass's property is found to 1.5 %
 };
 
 struct Case {
@@ -69,7 +70,7 @@ std::vector<Case> cases() {
                               sheets::sheet(f, 0.01, 0.05, b.dip, x, kalt, b.x0, b.zt);
                      }});
     }
-  const Body m{20.3, 1.6, nan, 0.5};
+  const Body m{20.3, 1.6, nan, 0.5, 0.02};
   out.push_back({"line mass", 2, 1, nan, 0.0, {m}, "    line",
                  [m](double x) { return sheets::linemass(0.5, x, kalt, m.x0, m.zt); }});
   const Body d{20.3, 1.6, 60.0, 0.3 * 0.05 / std::sin(60.0 * sheets::kdeg)};
@@ -139,7 +140,7 @@ TEST_F(MswSources, AccuracyOfClustersOnAnalyticSources) {
           if (!std::isnan(b.dip)) {
             EXPECT_NEAR(s->GMSdip, b.dip, 10.0);
           }
-          EXPECT_NEAR(s->physprop, b.prop, 0.1 * b.prop);
+          EXPECT_NEAR(s->physprop, b.prop, b.proptol * b.prop);
         }
       }
     }

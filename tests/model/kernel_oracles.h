@@ -7,6 +7,7 @@
 // dipole for a horizontal cylinder; thin vertical sheet.
 #pragma once
 #include <cmath>
+#include <complex>
 #include <vector>
 
 #include "model/kernels.h"
@@ -72,6 +73,26 @@ inline double box_dt(const Box& b, const double vm[3], const double tf[3],
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j) sum += tf[i] * t[i][j] * vm[j];
   return sum;
+}
+
+// Vertical attraction (mGal) of the two-dimensional polygon (xs, zs corners)
+// at a station outside it, density rho: 2 G rho Im of the area integral of
+// 1/conj(w), w = x + i z relative to the station, turned by Green's theorem
+// into a sum over the edges of D + (w1 - D conj(w1)/conj(D)) ln(conj(w2)/conj(w1)).
+inline double polygon_gz(const std::vector<double>& px, const std::vector<double>& pz,
+                         double rho, double xs, double zs) {
+  std::complex<double> sum = 0.0;
+  const size_t n = px.size();
+  for (size_t i = 0; i < n; ++i) {
+    const size_t k = (i + 1) % n;
+    const std::complex<double> w1(px[i] - xs, pz[i] - zs), w2(px[k] - xs, pz[k] - zs);
+    const std::complex<double> d = w2 - w1;
+    const std::complex<double> ratio = std::conj(w2) / std::conj(w1);
+    const std::complex<double> l(std::log(std::abs(ratio)), std::arg(ratio));
+    sum += d + (w1 - d * std::conj(w1) / std::conj(d)) * l;
+  }
+  const std::complex<double> area_integral = sum * std::complex<double>(0.0, 0.5);
+  return 2.0 * G * rho * area_integral.imag();
 }
 
 // Two-dimensional line mass of cross-section a at (cx, cz): mGal.

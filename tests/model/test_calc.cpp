@@ -35,6 +35,7 @@ TEST(Inside, CrossingNumberCases) {
       {2 - 5e-7f, 2, false},
       {1, 1, false},     // level with the top: the side edges count with their deeper end
       {1, 3, true},      // level with the bottom
+      {2 - 5e-4f, 2, true},  // half a metre inside the right edge
   };
   for (const Case& c : cases)
     EXPECT_EQ(inside(4, cv(x), cv(z), c.xp, c.zp), c.in) << c.xp << " " << c.zp;
@@ -64,6 +65,11 @@ TEST(Planar, SelfIntersection) {
   EXPECT_FALSE(check({1, 2, 3, 4, 6}, lint));
   EXPECT_EQ(lint(1), 2);
   EXPECT_EQ(lint(2), 4);
+  // A layer pinching out over 10 km to 2 m: its top and base lines meet
+  // 40 m beyond its thin end, outside both.
+  const std::vector<float> wx = {0, 10, 10, 0}, wz = {1, 1, 1.002f, 1.5f};
+  const std::vector<int> wedge = {1, 2, 3, 4};
+  EXPECT_TRUE(planar(4, cv(wx), cv(wz), View1<const int>(wedge.data(), 4), lint));
 }
 
 TEST(Fielddir, FieldInProfileCoordinates) {
@@ -208,6 +214,22 @@ TEST_F(Calc, BodiesSharingAnEdgeAddUpToTheirUnion) {
   EXPECT_EQ(aveg, 0.0f);
   EXPECT_NEAR(rmsg, std::sqrt(s2 / grvdata.ng), 1e-4 * rmsg);
   EXPECT_EQ(rmsm, 1.0e30f);  // magnetics not loaded
+}
+
+TEST_F(Calc, ACornerInsideTheLastBodyRejectsToo) {
+  // The same triangle reaching into the first square, the square listed last.
+  magnetics();
+  ModelSpec m = pair();
+  m.x.push_back(4);
+  m.z.push_back(1.5f);
+  BodySpec c;
+  c.corners = {5, 6, 7};
+  c.sus = 0.001f;
+  m.bodies = {m.bodies[1], c, m.bodies[0]};
+  openmodel(m);
+  EXPECT_EQ(run(), 1);
+  EXPECT_EQ(messages(), Lines{"Error -- highlighted vertex is inside a body"});
+  for (int j = 1; j <= magdata.n; ++j) EXPECT_EQ(calc1.hc(j), 0.0f);
 }
 
 TEST_F(Calc, CornerInsideAnotherBodyIsMarkedAndRejects) {

@@ -1,6 +1,7 @@
 // Gravity kernels talwon and grv2hd against closed forms and each other.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "tests/model/kernel_oracles.h"
@@ -31,6 +32,47 @@ TEST(Talwon, CylinderMatchesLineMass) {
   for (int j = 0; j < s.n(); ++j)
     EXPECT_NEAR(g[j], oracle::line_gz(0.4, area(c), 3.0, 2.5, s.x[j], s.z[j]),
                 2e-4 * peak) << s.x[j];
+}
+
+TEST(Talwon, StationsBelowAndBesideTheBodyMatchLineMass) {
+  // Boreholes: a row under the body (the station at 3 lies straight below
+  // the lowest corner) and a column beside it from above its top to below
+  // its base.
+  const Poly c = ngon(72, 0.6, 3.0, 2.5);
+  Stations s = row(-12.0f, 18.0f, 61, 3.6f);
+  for (int k = 0; k <= 20; ++k) {
+    s.x.push_back(4.1f);
+    s.z.push_back(1.0f + 0.15f * k);
+  }
+  const std::vector<float> g = run_talwon(0.4f, c, s);
+  const double peak = std::fabs(oracle::line_gz(0.4, area(c), 3.0, 2.5, 3.0, 3.6));
+  for (int j = 0; j < s.n(); ++j)
+    EXPECT_NEAR(g[j], oracle::line_gz(0.4, area(c), 3.0, 2.5, s.x[j], s.z[j]),
+                2e-4 * peak) << s.x[j] << " " << s.z[j];
+}
+
+TEST(Talwon, StationsUnderAndLevelWithCornersMatchThePolygon) {
+  // Long sloping edges from corners straight above stations (0 and 0.5) and
+  // level with one (at depth 2); the oracle is the polygon's field in double
+  // precision from the complex form of the edge integral.
+  const std::vector<double> px = {0, 3, 0.5, -2.5}, pz = {1, 2, 3, 2.2};
+  const Poly p = {{0, 3, 0.5f, -2.5f}, {1, 2, 3, 2.2f}};
+  Stations s = row(-6.0f, 6.0f, 49, 4.0f);
+  for (float z : {3.5f, 4.5f}) {
+    s.x.push_back(0.5f);
+    s.z.push_back(z);
+  }
+  for (int k = 0; k <= 12; ++k) {
+    s.x.push_back(4.0f);
+    s.z.push_back(0.25f * k);
+  }
+  const std::vector<float> g = run_talwon(0.7f, p, s);
+  double peak = 0;
+  for (int j = 0; j < s.n(); ++j)
+    peak = std::max(peak, std::fabs(oracle::polygon_gz(px, pz, 0.7, s.x[j], s.z[j])));
+  for (int j = 0; j < s.n(); ++j)
+    EXPECT_NEAR(g[j], oracle::polygon_gz(px, pz, 0.7, s.x[j], s.z[j]), 2e-5 * peak)
+        << s.x[j] << " " << s.z[j];
 }
 
 TEST(Talwon, StationOnCornerLeavesItsEdgesOut) {
@@ -99,9 +141,14 @@ TEST(Grv2hd, TenKilometreStrikeMatchesPrism) {
               0.005f);
   const Stations s = row(-6.0f, 6.0f, 25, -0.2f);
   const oracle::Box box{-1, 1, -10, 10, 1, 2};
-  const std::vector<float> g = run_grv2hd(1.0f, 10.0f, -10.0f, kSquare, s);
-  for (int j = 0; j < s.n(); ++j)
-    EXPECT_NEAR(g[j], oracle::box_gz(box, 1.0, s.x[j], s.z[j]), 1e-3) << s.x[j];
+  // The same square with its top split 9 m from a corner: a short edge counts.
+  const Poly split = {{-1, -0.991f, 1, 1, -1}, {1, 1, 1, 2, 2}};
+  for (const Poly& p : {kSquare, split}) {
+    const std::vector<float> g = run_grv2hd(1.0f, 10.0f, -10.0f, p, s);
+    for (int j = 0; j < s.n(); ++j)
+      EXPECT_NEAR(g[j], oracle::box_gz(box, 1.0, s.x[j], s.z[j]), 1e-3)
+          << p.n() << " corners at " << s.x[j];
+  }
 }
 
 TEST(Grv2hd, StrikePositionsSelectTheInterval) {

@@ -173,14 +173,14 @@ TEST_F(ModelFile, BodyWorkFileFollowsTheWorkspace) {
 
 TEST_F(ModelFile, ReadingAcceptsBlankLinesCommasTabsAndCarriageReturns) {
   write("hand.mod",
-        "0.0, 1.0\r\n"
+        std::string("0.0, 1.0\r\n"
         "  2.0 1.0\r\n"
         "\t2.0,3.0\n"
         "0.0 3.0,\n"
         "\n"
-        "5,5 6 6\n"
-        "7 5\n"
-        ">> BODY SPECS\n"
+        "5,5 6 6\n") +
+        std::string(197, ' ') + "7 5\n" +  // the longest line read, 200 characters
+        std::string(">> BODY SPECS\n"
         "\n"
         "\n"
         "0.5, 0.01, 0, 0, 0, 0, 0 >P 1\n"
@@ -188,7 +188,7 @@ TEST_F(ModelFile, ReadingAcceptsBlankLinesCommasTabsAndCarriageReturns) {
         "   \n"
         "-0.5 0 0 0 0 0 0 >P 2\n"
         "5, 6\n"
-        ",7 >B 2\n");
+        ",7 >B 2\n"));
   setifile("hand.mod");
   editmod();
   EXPECT_TRUE(messages().empty());

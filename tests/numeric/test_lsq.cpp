@@ -136,6 +136,26 @@ TEST(Golub, AgreesWithDoublePrecisionOnRandomSystems) {
   }
 }
 
+TEST(Golub, ColumnsNearlyAlongTheAxesKeepTheirAccuracy) {
+  // Each column almost all in its diagonal element, of either sign: the
+  // reflection must add to that element, not cancel it.
+  std::mt19937 gen(5);
+  std::normal_distribution<float> r(0, 1);
+  const int m = 8, n = 3;
+  for (float sign : {1.0f, -1.0f}) {
+    std::vector<float> a(m * n), b(m);
+    for (int j = 0; j < n; ++j)
+      for (int i = 0; i < m; ++i) a[i + j * m] = i == j ? sign * (1.0f + j) : 1e-3f * r(gen);
+    for (float& v : b) v = r(gen);
+    const Lsq want = normal_equations(a, b, m, n);
+    std::vector<float> x(n);
+    int ierr = -1;
+    golub(a.data(), x.data(), b.data(), m, m, n, ierr);
+    ASSERT_EQ(ierr, 0);
+    for (int i = 0; i < n; ++i) EXPECT_NEAR(x[i], want.x[i], 2e-5 * (1 + std::fabs(want.x[i])));
+  }
+}
+
 TEST(Golub, SquareSystemIsSolvedExactlyWithZeroErrors) {
   // Columns of a 4 x 4 matrix with integer solution (1, -2, 3, 0.5).
   std::vector<float> a = {2, 1, 0, 1, -1, 3, 1, 0, 0, 1, 4, 1, 1, 0, 2, 5};

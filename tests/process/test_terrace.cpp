@@ -31,6 +31,8 @@ TEST(Terrace, EdgeCases) {
       // A crest takes its higher neighbour, a trough its lower one.
       {{0, 0, 1, 3, 4, 4}, 1, {0, 0, 0, 4, 4, 4}},
       {{5, 5, 2, 1, 5, 5}, 1, {5, 5, 1, 2, 5, 5}},
+      // A spike on the last interior sample is levelled too.
+      {{0, 0, 0, 3, 0}, 1, {0, 0, 0, 0, 0}},
       // A single sample, and no passes at all.
       {{4}, 3, {4}},
       {{1, 5, 2}, 0, {1, 5, 2}},

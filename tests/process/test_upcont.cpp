@@ -86,6 +86,17 @@ TEST(Upcont, OneIntervalUpDampsWavenumberHalfPi) {
   for (int i = 0; i < n; ++i) ASSERT_NEAR(r.co[i], 0.2078796f * a[i], 1e-5f) << i;
 }
 
+TEST(Upcont, ZeroDistanceStillTakesTheLowPass) {
+  // Wavenumber pi/2 per interval beyond the cutoff 1: damped by
+  // exp(-alphad (pi/2 - 1)^2) though the profile stays where it is.
+  const int n = 4096;
+  std::vector<float> a(n);
+  for (int i = 0; i < n; ++i) a[i] = static_cast<float>(std::cos(M_PI / 2.0 * i + 0.4));
+  const Result r = run(0.0f, 1.0f, 1.0f, a, positions(n, 2.5f));
+  const float f = static_cast<float>(std::exp(-(M_PI / 2.0 - 1.0) * (M_PI / 2.0 - 1.0)));
+  for (int i = 0; i < n; ++i) ASSERT_NEAR(r.co[i], f * a[i], 1e-5f) << i;
+}
+
 TEST(Upcont, UpwardDistanceIgnoresTheLowPass) {
   std::vector<float> a(200);
   for (int i = 0; i < 200; ++i) a[i] = std::sin(0.3f * i) + 0.2f * std::cos(2.9f * i);
