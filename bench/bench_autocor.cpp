@@ -8,7 +8,6 @@
 #include <tcl.h>
 
 #include <cmath>
-#include <complex>
 
 #include "depth/autocor.h"
 #include "depth/draw.h"
@@ -18,18 +17,6 @@
 #include "workspace/workspace.h"
 
 namespace {
-
-// Dykes and cylinders every 20 km at 2 to 6 km depth, 50 m sampling.
-void profile() {
-  benchdepth::magprofile([](double x) {
-    std::complex<double> t = 0.0;
-    for (int s = 0; s < 10; ++s) {
-      std::complex<double> w(x - (10.0 + 20.0 * s), 2.0 + 0.4 * s);
-      t += s % 2 ? std::polar(800.0, 0.5) / w : std::polar(3000.0, 1.1) / (w * w);
-    }
-    return t.real();
-  });
-}
 
 depth::AutocorProfile view() {
   const int n = magdata.n;
@@ -76,7 +63,7 @@ struct Draw : Render {
 template <class Sink>
 void run(benchmark::State& state, int icplot) {
   Et_Interp = benchdepth::nullcanvas();
-  profile();
+  benchdepth::dykescylinders();
   depth::AutocorParms q;
   q.icplot = icplot;
   const depth::AutocorProfile p = view();
