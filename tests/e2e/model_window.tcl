@@ -1,7 +1,8 @@
 # Clicks in the model window for the model-editing scenarios, sourced after
 # driver.tcl: transform reads the window's scale off the canvas, pixel and
 # clickat turn model points into window pixels and clicks there, title_is
-# waits for the window title.
+# waits for the window title; tomodelmenu and exitbutton go from the main
+# menu to the model menu and from there to the Exit button.
 
 namespace eval modelwindow {}
 
@@ -75,4 +76,21 @@ proc title_is {pattern} {
         error "$m; the title is \"[e2e::title]\"; box: [e2e::send {
             if {[winfo exists .msg]} { .msg.msg cget -text }}]"
     }
+}
+
+# From the main menu to the EDITMOD menu (Model, then EditMod).
+proc tomodelmenu {} {
+    e2e::invoke .f.bf1.b102
+    e2e::wait_window .f.bf3.b302
+    e2e::invoke .f.bf3.b302
+    e2e::wait_window .f.bf5.b509
+}
+
+# From the EDITMOD menu back to the main menu, and Exit pressed there.
+proc exitbutton {} {
+    e2e::invoke .f.bf5.b510
+    e2e::wait_window .f.bf3.b307
+    e2e::invoke .f.bf3.b307
+    e2e::wait_window .f.bf1.b107
+    e2e::invoke .f.bf1.b107
 }

@@ -58,13 +58,6 @@ proc calc {} {
     e2e::title
 }
 
-proc tomodelmenu {} {
-    e2e::invoke .f.bf1.b102
-    e2e::wait_window .f.bf3.b302
-    e2e::invoke .f.bf3.b302
-    e2e::wait_window .f.bf5.b509
-}
-
 # The records of quarne.cor as {x z} pairs, and the corner lines of a model
 # file likewise.
 proc records {text} {
@@ -133,11 +126,7 @@ e2e::test "New Mod, three bodies by clicks, Prop on each, Calc" {
 }
 
 e2e::test "Exit writes the model file; the work files hold what was clicked" {
-    e2e::invoke .f.bf5.b510
-    e2e::wait_window .f.bf3.b307
-    e2e::invoke .f.bf3.b307
-    e2e::wait_window .f.bf1.b107
-    e2e::invoke .f.bf1.b107
+    exitbutton
     e2e::expect "Do you really want to exit?" [e2e::answer_box Yes]
     e2e::expect "output calculated profiles?" [e2e::answer_box No 0]
     e2e::expect 0 [e2e::wait_exit]
@@ -244,11 +233,7 @@ e2e::test "Exit with a changed model asks and writes it" {
     title_is "Quarne - click on new position*"
     clickat 35 17
     title_is "Quarne"
-    e2e::invoke .f.bf5.b510
-    e2e::wait_window .f.bf3.b307
-    e2e::invoke .f.bf3.b307
-    e2e::wait_window .f.bf1.b107
-    e2e::invoke .f.bf1.b107
+    exitbutton
     e2e::expect "Do you really want to exit?" [e2e::answer_box Yes]
     e2e::expect "save changes to model file?" [e2e::answer_box Yes]
     e2e::expect "output calculated profiles?" [e2e::answer_box No 0]

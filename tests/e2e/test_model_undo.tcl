@@ -110,10 +110,7 @@ close $f
 e2e::startup
 
 e2e::test "each edit kind undone one by one to the file as read, then redone" {
-    e2e::invoke .f.bf1.b102
-    e2e::wait_window .f.bf3.b302
-    e2e::invoke .f.bf3.b302
-    e2e::wait_window .f.bf5.b509
+    tomodelmenu
     e2e::invoke .f.bf5.b502
     e2e::expect "Model File" [e2e::answer_dialog {1 start.mod}]
     e2e::wait_until {expr {[grab current .] eq ""}}
@@ -217,11 +214,7 @@ e2e::test "Exit after undoing everything asks nothing about the model" {
         e2e::send {wm title . {}}
     }
     e2e::expect [lindex $::states 0] [state] "the file as read"
-    e2e::invoke .f.bf5.b510
-    e2e::wait_window .f.bf3.b307
-    e2e::invoke .f.bf3.b307
-    e2e::wait_window .f.bf1.b107
-    e2e::invoke .f.bf1.b107
+    exitbutton
     e2e::expect "Do you really want to exit?" [e2e::answer_box Yes]
     # Calc ran, so the calculated profiles are offered; the model is not.
     e2e::expect "output calculated profiles?" [e2e::answer_box No 0]
