@@ -30,6 +30,7 @@ namespace eval e2e {
     variable exe ""
     variable serial 0
     variable posted 0
+    variable settled 0        ;# markers of e2e::settle
     variable runs {}          ;# handles of started programs
     variable current ""       ;# the handle the helpers use by default
     variable checks 0
@@ -262,6 +263,16 @@ proc e2e::post {script {handle ""}} {
         if {[clock milliseconds] > $deadline} { error "posted script did not start: $script" }
         pause 5
     }
+}
+
+# Waits until the program has run everything queued before this call, for
+# example the operation of a button pressed with e2e::invoke (or, when that
+# operation waits in a dialog or a pick, until it waits there).
+proc e2e::settle {{seconds 10} {handle ""}} {
+    variable settled
+    set mark ::e2e_settled([incr settled])
+    post [list set $mark 1] $handle
+    wait_until [list info exists $mark] $seconds $handle
 }
 
 # Errors of posted scripts so far (and forgets them).

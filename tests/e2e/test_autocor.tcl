@@ -38,8 +38,7 @@ e2e::test "the depth menu" {
 
 e2e::test "Autocor with its defaults draws and writes the crossings" {
     autocor {}
-    e2e::post {set ::autocordone 1}
-    e2e::wait_until {info exists ::autocordone} 60
+    e2e::settle 60
     e2e::wait_until {winfo ismapped .f.bf4}
     set recs [e2e::filelines quarne.tmp]
     if {[llength $recs] == 0} { e2e::fail "no crossings" }
@@ -73,8 +72,7 @@ e2e::test "Autocor with its defaults draws and writes the crossings" {
 e2e::test "Save stores the run and its description lines" {
     set run [e2e::filelines quarne.tmp]
     e2e::invoke .f.bf4.b408
-    e2e::post {set ::saved 1}
-    e2e::wait_until {info exists ::saved}
+    e2e::settle
     e2e::expect {} [e2e::post_errors]
     set dep [e2e::filelines quarne.dep]
     e2e::expect [expr {1 + [llength $run]}] [llength $dep] "lines of quarne.dep"

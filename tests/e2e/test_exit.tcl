@@ -91,8 +91,7 @@ e2e::test "calculated and derived profiles on request, an existing file only whe
     e2e::wait_until {string match "Quarne - error, shift*" [wm title .]}
     e2e::invoke .f.bf2.b202
     # Scripts posted later run after it, once it is done.
-    e2e::post {set ::redpoldone 1}
-    e2e::wait_until {info exists ::redpoldone}
+    e2e::settle
     e2e::expect {} [e2e::post_errors]
 
     exitquestion

@@ -58,16 +58,13 @@ proc run {button values} {
     e2e::wait_window .f.bf6
     e2e::invoke .f.bf6.b601
     set title [e2e::answer_dialog $values]
-    e2e::post {set ::rundone 1}
-    e2e::wait_until {info exists ::rundone} 30
-    e2e::send {unset ::rundone}
+    e2e::settle 30
     return $title
 }
 
-proc save {n} {
+proc save {} {
     e2e::invoke .f.bf4.b408
-    e2e::post [list set ::saved$n 1]
-    e2e::wait_until [list info exists ::saved$n]
+    e2e::settle
 }
 
 # The records of save n in quarne.dep.
@@ -104,7 +101,7 @@ e2e::test "ExtEul, both run types with individual solutions, then Save" {
     e2e::expect {400 1200} [lsort -unique -integer $order] "both runs"
     e2e::expect 0 [e2e::workfile_exists cluster.tmp] "cluster.tmp removed"
     e2e::expect {} [finite_canvas] "canvas coordinates"
-    save 1
+    save
     set expected {}
     foreach r $recs { lappend expected [string replace $r 107 111 [format %5d 1]] }
     e2e::expect $expected [saved 1] "quarne.dep under index 1"
@@ -131,7 +128,7 @@ e2e::test "Ansig with curves on the first run: empty window field, then Save" {
     e2e::expect [llength $sheets] $solid1 "sheet dip lines"
     e2e::expect [llength $contacts] $solid2 "contact dip lines"
     e2e::expect {} [finite_canvas] "canvas coordinates"
-    save 2
+    save
     set expected {}
     foreach r $recs { lappend expected [string replace $r 107 111 [format %5d 2]] }
     e2e::expect $expected [saved 2] "quarne.dep under index 2"

@@ -57,9 +57,7 @@ proc depthrun {button profile values} {
 
 proc save {} {
     e2e::invoke .f.bf4.b408
-    e2e::post {set ::saved 1}
-    e2e::wait_until {info exists ::saved}
-    e2e::send {unset ::saved}
+    e2e::settle
 }
 
 # The records of the last run stored under index k at the end of quarne.dep.

@@ -68,8 +68,7 @@ e2e::test "MSW on the magnetic profile finds the dyke and writes one record per 
 e2e::test "Save stores the run in quarne.dep under index 1 and logs its description" {
     set run [e2e::filelines quarne.tmp]
     e2e::invoke .f.bf4.b408
-    e2e::post {set ::saved 1}
-    e2e::wait_until {info exists ::saved}
+    e2e::settle
     set dep [e2e::filelines quarne.dep]
     e2e::expect [expr {1 + [llength $run]}] [llength $dep] "lines of quarne.dep"
     set k 1

@@ -20,15 +20,13 @@ e2e::test "two Saves after one Euler run store it twice under two indices" {
     e2e::wait_window .f.bf6
     e2e::post {.f.bf6.b601 invoke}
     e2e::expect {Euler Solutions} [e2e::answer_dialog]
-    e2e::post {set ::eulerdone 1}
-    e2e::wait_until {info exists ::eulerdone} 30
+    e2e::settle 30
     set run [e2e::filelines quarne.tmp]
     e2e::expect 1 [expr {[llength $run] > 0}] "the run found solutions"
 
     foreach save {1 2} {
         e2e::invoke .f.bf4.b408
-        e2e::post [list set ::saved$save 1]
-        e2e::wait_until [list info exists ::saved$save]
+        e2e::settle
     }
     e2e::expect {} [e2e::post_errors]
     e2e::expect 0 [e2e::send {winfo exists .msg}] "no message"

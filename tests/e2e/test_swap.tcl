@@ -96,8 +96,7 @@ e2e::test "a Calc in between overwrites what a swap would restore" {
 
 e2e::test "RedPol on the swapped profile is the reduction of the calculated field" {
     e2e::invoke .f.bf2.b202
-    e2e::post {set ::redpoldone 1}
-    e2e::wait_until {info exists ::redpoldone}
+    e2e::settle
     e2e::expect {} [e2e::post_errors]
     e2e::invoke .f.bf1.b107
     e2e::answer_box Yes

@@ -28,9 +28,7 @@ proc werner {b values} {
     e2e::wait_window .f.bf6
     e2e::post [list .f.bf6.$b invoke]
     e2e::expect "Werner Solutions" [e2e::answer_dialog $values] "dialog"
-    e2e::post {set ::wernerdone 1}
-    e2e::wait_until {info exists ::wernerdone} 30
-    e2e::send {unset ::wernerdone}
+    e2e::settle 30
 }
 
 e2e::test "Werner on the magnetics draws its clusters and writes their records" {
@@ -72,8 +70,7 @@ e2e::test "Werner on the magnetics draws its clusters and writes their records" 
 e2e::test "Save stores the run's records under index 1 and logs its lines" {
     set run [e2e::filelines quarne.tmp]
     e2e::invoke .f.bf4.b408
-    e2e::post {set ::saved 1}
-    e2e::wait_until {info exists ::saved}
+    e2e::settle
     e2e::expect {} [e2e::post_errors]
     set dep [e2e::filelines quarne.dep]
     e2e::expect [expr {1 + [llength $run]}] [llength $dep] "lines of quarne.dep"
