@@ -27,11 +27,6 @@ void magwindow() {
   dplot(kviewcurve, pscale.xmin, pscale.xmax, magdata.amin, top);
 }
 
-void modelwindow() {
-  dplot(kviewmodel, pscale.xmin, pscale.xmax, pscale.zmin, pscale.zmax);
-  rescale();
-}
-
 // The curves of the last calculation drawn again in the background colour.
 void erasecurves() {
   tdraw(1);
@@ -100,7 +95,7 @@ void callcalcdlg() {
   if (switch_.imag > 0 && !askfield()) return;
   fielddir();
   if (calc1.icalcd == 1) erasecurves();
-  modelwindow();
+  sectionwindow();
 
   float rmsg = 0, rmsm = 0, aveg = 0, avem = 0;
   int ierr = 0;
@@ -113,6 +108,6 @@ void callcalcdlg() {
   calc1.icalc = 1;
   calc1.icalcd = 1;
   drawcurves();
-  modelwindow();
+  sectionwindow();
   misfittitle(rmsg, rmsm, aveg, avem);
 }

@@ -151,3 +151,8 @@ void rescale() {
   int ier = 0;
   scale(plot.dxp.data(), plot.dyp.data(), win.xp.data(), win.yp.data(), ier);
 }
+
+void sectionwindow() {
+  dplot(kviewmodel, pscale.xmin, pscale.xmax, pscale.zmin, pscale.zmax);
+  rescale();
+}

@@ -24,12 +24,6 @@ void drawcurve(const float* x, const float* v, int n, float lo, float hi, int pe
   curv1(x, v, n, pen, 2, tag);
 }
 
-// The section window again, as it stands after every profile operation.
-void sectionwindow() {
-  dplot(kviewmodel, pscale.xmin, pscale.xmax, pscale.zmin, pscale.zmax);
-  rescale();
-}
-
 // An answer without its OK counts as Cancel.
 void fieldparameters(int& ok) {
   ok = 0;

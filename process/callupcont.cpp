@@ -24,8 +24,7 @@ void drawcontinued(const Profile& p, int m) {
   float top = contdata.comax;
   dplot(kviewcurve, pscale.xmin, pscale.xmax, contdata.comin, top);
   curv1(p.x.p, contdata.co.data(), contdata.nco, m, 2, "co");
-  dplot(kviewmodel, pscale.xmin, pscale.xmax, pscale.zmin, pscale.zmax);
-  rescale();
+  sectionwindow();
   curv2(p.x.p, p.z.p, contdata.zup, contdata.nco, m);
 }
 
