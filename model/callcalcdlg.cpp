@@ -1,11 +1,11 @@
 // The "Calc" button: the open model's anomalies against the loaded profiles,
 // the previous calculated curves erased, the new ones drawn, and the misfit
 // in the window title.
-#include <cstring>
 
 #include "dialog/dialog.h"
 #include "fortran/format.h"
 #include "model/calc.h"
+#include "model/edit.h"
 #include "model/operations.h"
 #include "plot/display.h"
 #include "plot/pen.h"
@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int kdiamond = 2;
-constexpr int ktitle = 79;
 
 void gravwindow() {
   float top = grvdata.gmax;
@@ -67,9 +66,7 @@ void misfittitle(float rmsg, float rmsm, float aveg, float avem) {
     n = fortran::fortran_sprintf(t, sizeof t, grav, rmsg, aveg);
   else if (switch_.imag > 0)
     n = fortran::fortran_sprintf(t, sizeof t, mag, rmsm, avem);
-  if (n < 0) return;
-  for (; n < ktitle; ++n) t[n] = ' ';
-  gvretitledlg(t, ktitle);
+  if (n >= 0) edittitle(t);
 }
 
 }  // namespace
