@@ -16,25 +16,15 @@ namespace {
 
 constexpr int kdiamond = 2;
 
-void gravwindow() {
-  float top = grvdata.gmax;
-  dplot(kviewcurve, pscale.xmin, pscale.xmax, grvdata.gmin, top);
-}
-
-void magwindow() {
-  float top = magdata.amax;
-  dplot(kviewcurve, pscale.xmin, pscale.xmax, magdata.amin, top);
-}
-
 // The curves of the last calculation drawn again in the background colour.
 void erasecurves() {
   tdraw(1);
   if (switch_.igrv > 0) {
-    gravwindow();
+    curvewindow(grvdata.gmin, grvdata.gmax);
     curv1(grvdata.gx.v, calc1.gc.v, grvdata.ng, boxcol.icolor, 0, "gc");
   }
   if (switch_.imag > 0) {
-    magwindow();
+    curvewindow(magdata.amin, magdata.amax);
     curv1(magdata.x.v, calc1.hc.v, magdata.n, boxcol.icolor, 0, "hc");
   }
   tdraw(0);
@@ -43,12 +33,12 @@ void erasecurves() {
 
 void drawcurves() {
   if (switch_.igrv > 0) {
-    gravwindow();
+    curvewindow(grvdata.gmin, grvdata.gmax);
     curv(grvdata.gx.v, grvdata.g.v, grvdata.ng, kgrvpen, kdiamond);
     curv1(grvdata.gx.v, calc1.gc.v, grvdata.ng, kgrvpen, 0, "gc");
   }
   if (switch_.imag > 0 || switch_.igrv <= 0) {
-    magwindow();
+    curvewindow(magdata.amin, magdata.amax);
     curv(magdata.x.v, magdata.a.v, magdata.n, kmagpen, kdiamond);
     curv1(magdata.x.v, calc1.hc.v, magdata.n, kmagpen, 0, "hc");
   }

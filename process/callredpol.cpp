@@ -20,7 +20,7 @@ const char* const undefined =
 // Scales the profile window to lo ... hi and draws one derived curve there.
 void drawcurve(const float* x, const float* v, int n, float lo, float hi, int pen,
                const char* tag) {
-  dplot(kviewcurve, pscale.xmin, pscale.xmax, lo, hi);
+  curvewindow(lo, hi);
   curv1(x, v, n, pen, 2, tag);
 }
 
