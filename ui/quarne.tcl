@@ -308,18 +308,33 @@ proc dialog_safeguard {win} {
 # Rubber-band box (zoom window). The box, in canvas pixels, ends up as
 # gvResult1 left, gvResult2 right, gvResult3 top, gvResult4 bottom; the canvas
 # orders a rectangle's corners itself, so the drag may go either way.
+#
+# The canvas and the menus stay live while the box is awaited, so another
+# operation may run meanwhile, and its dialog writes the same gvResult
+# variables: the wait therefore ends on a box of its own (box(done) holds
+# the number of the wait the last box was for), not on any write of
+# gvResult4. A Window pressed again meanwhile waits inside the first; the
+# next box is the inner one's and the first goes on waiting, its bindings
+# kept.
 
 proc BoxInit {} {
     global box
+    set mine [incr box(serial)]
+    lappend box(waiting) $mine
     catch {unset box(anchor)}
     catch {unset box(last)}
     bind .f.c <ButtonPress-1> {BoxBegin %W %x %y}
     bind .f.c <B1-Motion> {BoxDrag %W %x %y}
     bind .f.c <ButtonRelease-1> {BoxEnd %W %x %y}
-    vwait gvResult4
-    bind .f.c <ButtonPress-1> {}
-    bind .f.c <B1-Motion> {}
-    bind .f.c <ButtonRelease-1> {}
+    while {![info exists box(done)] || $box(done) != $mine} {
+        vwait box(done)
+    }
+    set box(waiting) [lrange $box(waiting) 0 end-1]
+    if {[llength $box(waiting)] == 0} {
+        bind .f.c <ButtonPress-1> {}
+        bind .f.c <B1-Motion> {}
+        bind .f.c <ButtonRelease-1> {}
+    }
 }
 
 proc BoxBegin {w x y} {
@@ -341,7 +356,7 @@ proc BoxDrag {w x y} {
 }
 
 # A press and release without motion drew no box: nothing is set and the
-# wait goes on.
+# wait goes on. A box ends the innermost wait.
 proc BoxEnd {w x y} {
     global box gvResult1 gvResult2 gvResult3 gvResult4
     set coords [$w coords box]
@@ -352,6 +367,9 @@ proc BoxEnd {w x y} {
     }
     $w delete box
     lassign $coords gvResult1 gvResult3 gvResult2 gvResult4
+    if {[info exists box(waiting)] && [llength $box(waiting)]} {
+        set box(done) [lindex $box(waiting) end]
+    }
 }
 
 # ---------------------------------------------------------------------------
