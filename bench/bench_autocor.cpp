@@ -11,7 +11,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <complex>
 
 #include "depth/autocor.h"
 #include "depth/draw.h"
@@ -25,18 +24,6 @@
 #include "workspace/workspace.h"
 
 namespace {
-
-// Dykes and cylinders every 20 km at 2 to 6 km depth, 50 m sampling.
-void profile() {
-  benchdepth::magprofile([](double x) {
-    std::complex<double> t = 0.0;
-    for (int s = 0; s < 10; ++s) {
-      std::complex<double> w(x - (10.0 + 20.0 * s), 2.0 + 0.4 * s);
-      t += s % 2 ? std::polar(800.0, 0.5) / w : std::polar(3000.0, 1.1) / (w * w);
-    }
-    return t.real();
-  });
-}
 
 depth::AutocorProfile view() {
   const int n = magdata.n;
@@ -83,7 +70,7 @@ struct Draw : Render {
 template <class Sink>
 void run(benchmark::State& state, int icplot) {
   Et_Interp = benchdepth::nullcanvas();
-  profile();
+  benchdepth::dykescylinders();
   depth::AutocorParms q;
   q.icplot = icplot;
   const depth::AutocorProfile p = view();
@@ -116,7 +103,7 @@ struct Held : Render {
 // depths -0.5 ... 10 km, left in the section window.
 void section() {
   wsreset();
-  profile();
+  benchdepth::dykescylinders();
   boxcol.iplotr = 10;
   boxcol.nhor = 640;
   boxcol.nvert = 480;
@@ -139,12 +126,8 @@ void section() {
 // range(0): 1 with the depth curves; the canvas is cleared between runs.
 template <class Sink>
 void canvasrun(benchmark::State& state) {
-  Tcl_Interp* ip = canvasinterp();
-  if (ip == nullptr) {
-    state.SkipWithError("no display for Tk");
-    return;
-  }
-  Et_Interp = ip;
+  Tcl_Interp* ip = drawinterp(state);
+  if (ip == nullptr) return;
   section();
   Tcl_Eval(ip, "update; llength [.f.c find all]");
   const int before = std::atoi(Tcl_GetStringResult(ip));
