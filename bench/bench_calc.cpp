@@ -9,7 +9,6 @@
 #include <cmath>
 
 #include "bench/canvas_interp.h"
-#include "host/et.h"
 #include "model/calc.h"
 #include "model/operations.h"
 #include "plot/display.h"
@@ -91,12 +90,8 @@ BENCHMARK(BM_taldvr)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions
     ->ReportAggregatesOnly(true);
 
 void BM_callcalcdlg(benchmark::State& state) {
-  Tcl_Interp* ip = canvasinterp();
-  if (ip == nullptr) {
-    state.SkipWithError("no display for Tk");
-    return;
-  }
-  Et_Interp = ip;
+  Tcl_Interp* ip = drawinterp(state);
+  if (ip == nullptr) return;
   setup(false);
   float top = pscale.zmax;
   dplot(kviewprofile, pscale.xmin, pscale.xmax, grvdata.gmin, top);

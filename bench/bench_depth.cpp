@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <cmath>
-#include <complex>
 #include <string>
 
 #include "depth/euler.h"
@@ -19,25 +18,13 @@
 
 namespace {
 
-// Dykes and cylinders every 20 km at 2 to 6 km depth, 50 m sampling.
-void profile() {
-  benchdepth::magprofile([](double x) {
-    std::complex<double> t = 0.0;
-    for (int s = 0; s < 10; ++s) {
-      std::complex<double> w(x - (10.0 + 20.0 * s), 2.0 + 0.4 * s);
-      t += s % 2 ? std::polar(800.0, 0.5) / w : std::polar(3000.0, 1.1) / (w * w);
-    }
-    return t.real();
-  });
-}
-
 void BM_euler(benchmark::State& state) {
   const int iwin = static_cast<int>(state.range(0));
   const int mdim = static_cast<int>(state.range(1));
   Et_Interp = benchdepth::nullcanvas();
   benchdepth::Workdir dir;
   if (!dir.ok()) state.SkipWithError("no working directory");
-  profile();
+  benchdepth::dykescylinders();
   const int n = magdata.n;
   for (auto _ : state) {
     float edim = 1.0f;
@@ -63,7 +50,7 @@ void BM_werner(benchmark::State& state) {
   Et_Interp = benchdepth::nullcanvas();
   benchdepth::Workdir dir;
   if (!dir.ok()) state.SkipWithError("no working directory");
-  profile();
+  benchdepth::dykescylinders();
   const int n = magdata.n;
   for (auto _ : state) {
     depth::SolutionRun run;
@@ -78,7 +65,7 @@ BENCHMARK(BM_werner)->Unit(benchmark::kMillisecond);
 
 // The computation alone.
 void BM_wernerrun(benchmark::State& state) {
-  profile();
+  benchdepth::dykescylinders();
   const int n = magdata.n;
   static depth::WernerResult w;
   for (auto _ : state) {

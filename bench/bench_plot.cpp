@@ -9,7 +9,6 @@
 #include <cstdlib>
 
 #include "bench/canvas_interp.h"
-#include "host/et.h"
 #include "plot/display.h"
 #include "plot/page.h"
 #include "workspace/workspace.h"
@@ -44,12 +43,8 @@ int canvasitems(Tcl_Interp* ip) {
 }
 
 void BM_DplotCurvProfile(benchmark::State& state) {
-  Tcl_Interp* ip = canvasinterp();
-  if (ip == nullptr) {
-    state.SkipWithError("no display for Tk");
-    return;
-  }
-  Et_Interp = ip;
+  Tcl_Interp* ip = drawinterp(state);
+  if (ip == nullptr) return;
   profile();
   int items = 0;
   for (auto _ : state) {

@@ -12,7 +12,6 @@
 #include <string>
 
 #include "bench/canvas_interp.h"
-#include "host/et.h"
 #include "plot/page.h"
 #include "session/depfiles.h"
 #include "session/quarne.h"
@@ -65,12 +64,8 @@ void BM_ReadProfile4095(benchmark::State& state) {
 BENCHMARK(BM_ReadProfile4095)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_StartupTwoProfiles4095(benchmark::State& state) {
-  Tcl_Interp* ip = canvasinterp();
-  if (ip == nullptr) {
-    state.SkipWithError("no display for Tk");
-    return;
-  }
-  Et_Interp = ip;
+  Tcl_Interp* ip = drawinterp(state);
+  if (ip == nullptr) return;
   if (::chdir(workdir().c_str()) != 0) state.SkipWithError("no working directory");
   char blank[80], mag[80], grv[80];
   for (int i = 0; i < 80; ++i) blank[i] = mag[i] = grv[i] = ' ';

@@ -12,7 +12,6 @@
 #include <cstdlib>
 
 #include "bench/canvas_interp.h"
-#include "host/et.h"
 #include "model/edit.h"
 #include "model/fit.h"
 #include "model/history.h"
@@ -71,12 +70,8 @@ void BM_FitDensities50BodiesAt4095(benchmark::State& state) {
 BENCHMARK(BM_FitDensities50BodiesAt4095)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_UndoMovCorAtCapacity(benchmark::State& state) {
-  Tcl_Interp* ip = canvasinterp();
-  if (ip == nullptr) {
-    state.SkipWithError("no display for Tk");
-    return;
-  }
-  Et_Interp = ip;
+  Tcl_Interp* ip = drawinterp(state);
+  if (ip == nullptr) return;
   // The work files in a scratch directory of their own, made once.
   static char tmpl[] = "/tmp/quarne-bench-undo-XXXXXX";
   static const bool made = [] {

@@ -7,7 +7,6 @@
 #include <cstdlib>
 
 #include "bench/canvas_interp.h"
-#include "host/et.h"
 #include "view/view.h"
 #include "workspace/workspace.h"
 
@@ -60,12 +59,8 @@ void profiles(bool derived) {
 }
 
 void BM_Clear(benchmark::State& state, bool derived) {
-  Tcl_Interp* ip = canvasinterp();
-  if (ip == nullptr) {
-    state.SkipWithError("no display for Tk");
-    return;
-  }
-  Et_Interp = ip;
+  Tcl_Interp* ip = drawinterp(state);
+  if (ip == nullptr) return;
   profiles(derived);
   int items = 0;
   for (auto _ : state) {

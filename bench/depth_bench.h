@@ -2,11 +2,12 @@
 // figure is the method's cost plus one Tcl call per item drawn), a scratch
 // working directory for quarne.tmp and the method's own scratch files, and
 // a 4095-sample magnetic profile at 50 m sampling, 0.1 km above datum, from
-// a field given as a function of the distance.
+// a field given as a function of the distance, and one such profile.
 #pragma once
 #include <tcl.h>
 #include <unistd.h>
 
+#include <complex>
 #include <string>
 
 #include "depth/solfile.h"
@@ -62,6 +63,18 @@ void magprofile(Field field) {
     coords.xm(i) = magdata.x(i);
     coords.ym(i) = 0.0f;
   }
+}
+
+// Dykes and cylinders every 20 km at 2 to 6 km depth.
+inline void dykescylinders() {
+  magprofile([](double x) {
+    std::complex<double> t = 0.0;
+    for (int s = 0; s < 10; ++s) {
+      std::complex<double> w(x - (10.0 + 20.0 * s), 2.0 + 0.4 * s);
+      t += s % 2 ? std::polar(800.0, 0.5) / w : std::polar(3000.0, 1.1) / (w * w);
+    }
+    return t.real();
+  });
 }
 
 }  // namespace benchdepth

@@ -8,7 +8,7 @@
 #include "depth/persist.h"
 #include "depth/solfile.h"
 #include "dialog/dialog.h"
-#include "plot/page.h"
+#include "plot/marks.h"
 #include "workspace/workspace.h"
 
 namespace depth {
@@ -17,14 +17,16 @@ namespace {
 
 constexpr const char* kscratch = "quarne.tm1";
 
-// Draws on the section and writes the two files.
+// Draws on the section and writes the two files. A profile of thousands of
+// samples puts many markers and curve segments on one pixel: they are held
+// and drawn at the end, each pixel's last only.
 class Display : public AutocorSink {
  public:
-  explicit Display(SolFile& tm1) : tm1_(tm1) {}
-  void curve(const float* x, const float* y, int n, int pen) override {
-    line(x, y, n, 0, pen);
+  explicit Display(SolFile& tm1) : tm1_(tm1) { marksbegin(); }
+  void curve(const float* x, const float* y, int n, int pen) override { markline(x, y, n, pen); }
+  void marker(float x, float y, int pen) override {
+    markchar(x, y, '+', symbolcode(pen), autocorsize);
   }
-  void marker(float x, float y, int pen) override { solsymbol(x, y, '+', pen, autocorsize); }
   void scratch(const Solution& s) override { solput(tm1_, s); }
   void solution(const Solution& s) override { solput(soltmp, s); }
 
@@ -78,5 +80,6 @@ void callautocordlg() {
   AutocorParms parms = autocorparams(v);
   Display display(tm1);
   autocor(parms, ap, display);
+  marksdraw();
   solclose(tm1);
 }

@@ -120,6 +120,23 @@ float shown(float v) {
   return std::strtof(text, nullptr);
 }
 
+// How Del Bod and Prop begin: the refusals, the model marked changed, the
+// title ask while a body is picked, and body i outlined. False when refused
+// or the click found no body (the title reset).
+bool firstbody(const char* ask, int& i) {
+  if (!needmodel() || !needbodies()) return false;
+  markchanged();
+  edittitle(ask);
+  float x = 0, z = 0;
+  i = pickclick(false, x, z) == Pick::point ? bodyat(x, z) : 0;
+  if (i == 0) {
+    edittitle("Quarne");
+    return false;
+  }
+  outline(i, khighlightpen);
+  return true;
+}
+
 }  // namespace
 
 // A value the field would write as asterisks cannot be read back.
@@ -226,15 +243,10 @@ void callnewboddlg() {
 // ---------------------------------------------------------------- Del Bod
 
 void calldelboddlg() {
-  if (!needmodel() || !needbodies()) return;
-  markchanged();
-  edittitle("Quarne - click on body to delete");
-  float x = 0, z = 0;
-  if (pickclick(false, x, z) != Pick::point) return edittitle("Quarne");
-  const int i = bodyat(x, z);
-  if (i == 0) return edittitle("Quarne");
-  outline(i, khighlightpen);
+  int i = 0;
+  if (!firstbody("Quarne - click on body to delete", i)) return;
   edittitle("Quarne - click on body again to confirm");
+  float x = 0, z = 0;
   const Pick p = pickclick(false, x, z);
   if (p == Pick::stale || model.iopn == 0 || i > model.nbod) return edittitle("Quarne");
   if (p != Pick::point || bodyat(x, z) != i) {
@@ -251,14 +263,8 @@ void calldelboddlg() {
 // ------------------------------------------------------------------- Prop
 
 void callpropdlg() {
-  if (!needmodel() || !needbodies()) return;
-  markchanged();
-  edittitle("Quarne - click on body");
-  float x = 0, z = 0;
-  if (pickclick(false, x, z) != Pick::point) return edittitle("Quarne");
-  const int i = bodyat(x, z);
-  if (i == 0) return edittitle("Quarne");
-  outline(i, khighlightpen);
+  int i = 0;
+  if (!firstbody("Quarne - click on body", i)) return;
   const float old[7] = {model1.rho(i),    model1.sus(i),    model1.pl(i, 1), model1.pl(i, 2),
                         model1.rem(i, 1), model1.rem(i, 2), model1.rem(i, 3)};
   float v[7];

@@ -8,6 +8,12 @@
 // cos I sin D', sin I) with I = ef(2), D' = ef(3) - azmuth; tdir = ev.
 void fielddir();
 
+// The Earth's field for a magnetic calculation: while none is given (ef(1)
+// is 0) the field-parameters dialog asks for it and stores the answer in
+// magxyz. False when the dialog is cancelled or the model was closed while
+// it waited.
+bool askfield();
+
 // Clears the calculated arrays of the loaded fields, checks the model and
 // adds every body's anomaly; with the floating datum on (iave, jave) the
 // calculated profile is shifted by the mean misfit. rmsg, rmsm: rms misfit

@@ -1,11 +1,11 @@
 // The "Calc" button: the open model's anomalies against the loaded profiles,
 // the previous calculated curves erased, the new ones drawn, and the misfit
 // in the window title.
-#include <cstring>
 
 #include "dialog/dialog.h"
 #include "fortran/format.h"
 #include "model/calc.h"
+#include "model/edit.h"
 #include "model/operations.h"
 #include "plot/display.h"
 #include "plot/pen.h"
@@ -15,32 +15,16 @@
 namespace {
 
 constexpr int kdiamond = 2;
-constexpr int ktitle = 79;
-
-void gravwindow() {
-  float top = grvdata.gmax;
-  dplot(kviewcurve, pscale.xmin, pscale.xmax, grvdata.gmin, top);
-}
-
-void magwindow() {
-  float top = magdata.amax;
-  dplot(kviewcurve, pscale.xmin, pscale.xmax, magdata.amin, top);
-}
-
-void modelwindow() {
-  dplot(kviewmodel, pscale.xmin, pscale.xmax, pscale.zmin, pscale.zmax);
-  rescale();
-}
 
 // The curves of the last calculation drawn again in the background colour.
 void erasecurves() {
   tdraw(1);
   if (switch_.igrv > 0) {
-    gravwindow();
+    curvewindow(grvdata.gmin, grvdata.gmax);
     curv1(grvdata.gx.v, calc1.gc.v, grvdata.ng, boxcol.icolor, 0, "gc");
   }
   if (switch_.imag > 0) {
-    magwindow();
+    curvewindow(magdata.amin, magdata.amax);
     curv1(magdata.x.v, calc1.hc.v, magdata.n, boxcol.icolor, 0, "hc");
   }
   tdraw(0);
@@ -49,12 +33,12 @@ void erasecurves() {
 
 void drawcurves() {
   if (switch_.igrv > 0) {
-    gravwindow();
+    curvewindow(grvdata.gmin, grvdata.gmax);
     curv(grvdata.gx.v, grvdata.g.v, grvdata.ng, kgrvpen, kdiamond);
     curv1(grvdata.gx.v, calc1.gc.v, grvdata.ng, kgrvpen, 0, "gc");
   }
   if (switch_.imag > 0 || switch_.igrv <= 0) {
-    magwindow();
+    curvewindow(magdata.amin, magdata.amax);
     curv(magdata.x.v, magdata.a.v, magdata.n, kmagpen, kdiamond);
     curv1(magdata.x.v, calc1.hc.v, magdata.n, kmagpen, 0, "hc");
   }
@@ -72,31 +56,33 @@ void misfittitle(float rmsg, float rmsm, float aveg, float avem) {
     n = fortran::fortran_sprintf(t, sizeof t, grav, rmsg, aveg);
   else if (switch_.imag > 0)
     n = fortran::fortran_sprintf(t, sizeof t, mag, rmsm, avem);
-  if (n < 0) return;
-  for (; n < ktitle; ++n) t[n] = ' ';
-  gvretitledlg(t, ktitle);
+  if (n >= 0) edittitle(t);
 }
 
 }  // namespace
+
+bool askfield() {
+  if (magxyz.ef(1) != 0.0f) return true;
+  float f = magxyz.ef(1), inc = magxyz.ef(2), dec = magxyz.ef(3), az = magxyz.azmuth;
+  int iret = 0;
+  gvmagparmsdlg(f, inc, dec, az, iret);
+  if (iret != 1 || model.iopn == 0) return false;
+  magxyz.ef(1) = f;
+  magxyz.ef(2) = inc;
+  magxyz.ef(3) = dec;
+  magxyz.azmuth = az;
+  return true;
+}
 
 void callcalcdlg() {
   if (model.iopn == 0) {
     infobox("open a model file first using newmod or editmod");
     return;
   }
-  if (magxyz.ef(1) == 0.0f && switch_.imag > 0) {
-    float f = magxyz.ef(1), inc = magxyz.ef(2), dec = magxyz.ef(3), az = magxyz.azmuth;
-    int iret = 0;
-    gvmagparmsdlg(f, inc, dec, az, iret);
-    if (iret != 1 || model.iopn == 0) return;
-    magxyz.ef(1) = f;
-    magxyz.ef(2) = inc;
-    magxyz.ef(3) = dec;
-    magxyz.azmuth = az;
-  }
+  if (switch_.imag > 0 && !askfield()) return;
   fielddir();
   if (calc1.icalcd == 1) erasecurves();
-  modelwindow();
+  sectionwindow();
 
   float rmsg = 0, rmsm = 0, aveg = 0, avem = 0;
   int ierr = 0;
@@ -109,6 +95,6 @@ void callcalcdlg() {
   calc1.icalc = 1;
   calc1.icalcd = 1;
   drawcurves();
-  modelwindow();
+  sectionwindow();
   misfittitle(rmsg, rmsm, aveg, avem);
 }

@@ -28,6 +28,22 @@ bool pickcorner(int& k, float& x, float& z) {
   }
 }
 
+// How Del Cor and Mov Cor begin: the refusals, the model marked changed, the
+// title ask while corner k (at x, z) is picked, its diamond drawn and the
+// title next. False when refused or the pick ended (the title reset).
+bool firstcorner(const char* ask, const char* next, int& k, float& x, float& z) {
+  if (!needmodel() || !needcorners()) return false;
+  markchanged();
+  edittitle(ask);
+  if (!pickcorner(k, x, z)) {
+    edittitle("Quarne");
+    return false;
+  }
+  diamond(x, z, kpicked);
+  edittitle(next);
+  return true;
+}
+
 // Moves icrn(from ... end) up one place and loca of the bodies after body i.
 void insertat(int i, int pos, int knew) {
   const int end = vertx.loca(model.nbod) + vertx.ncrn(model.nbod);
@@ -116,14 +132,11 @@ int splitside(int icor, int jcor, int knew) {
 // ---------------------------------------------------------------- Del Cor
 
 void calldelcordlg() {
-  if (!needmodel() || !needcorners()) return;
-  markchanged();
-  edittitle("Quarne - click on corner to delete");
   int k = 0;
   float x = 0, z = 0;
-  if (!pickcorner(k, x, z)) return edittitle("Quarne");
-  diamond(x, z, kpicked);
-  edittitle("Quarne - click on corner again to confirm");
+  if (!firstcorner("Quarne - click on corner to delete",
+                   "Quarne - click on corner again to confirm", k, x, z))
+    return;
   float xp = 0, zp = 0;
   const Pick p = pickclick(true, xp, zp);
   if (p == Pick::ended || p == Pick::stale || model.iopn == 0 || k > model.ncor)
@@ -145,14 +158,11 @@ void calldelcordlg() {
 // ---------------------------------------------------------------- Mov Cor
 
 void callmovcordlg() {
-  if (!needmodel() || !needcorners()) return;
-  markchanged();
-  edittitle("Quarne - click on corner to move");
   int k = 0;
   float x = 0, z = 0;
-  if (!pickcorner(k, x, z)) return edittitle("Quarne");
-  diamond(x, z, kpicked);
-  edittitle("Quarne - click on new position");
+  if (!firstcorner("Quarne - click on corner to move", "Quarne - click on new position", k, x,
+                   z))
+    return;
   Pick p;
   while ((p = pickclick(true, x, z)) == Pick::outside) {
   }

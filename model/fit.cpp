@@ -287,16 +287,7 @@ void runfit(FitField f) {
     infobox(grav ? "no gravity profile loaded" : "no magnetic profile loaded");
     return;
   }
-  if (!grav && magxyz.ef(1) == 0.0f) {
-    float fe = magxyz.ef(1), inc = magxyz.ef(2), dec = magxyz.ef(3), az = magxyz.azmuth;
-    int iret = 0;
-    gvmagparmsdlg(fe, inc, dec, az, iret);
-    if (iret != 1 || model.iopn == 0) return;
-    magxyz.ef(1) = fe;
-    magxyz.ef(2) = inc;
-    magxyz.ef(3) = dec;
-    magxyz.azmuth = az;
-  }
+  if (!grav && !askfield()) return;
   fielddir();
   fitmodel(f, fit);
   const char* what = grav ? "density" : "susceptibility";

@@ -1,7 +1,9 @@
 // The "EditMod" and "New Mod" buttons of the EDITMOD menu.
+#include <cstdio>
 #include <cstring>
 
 #include "dialog/dialog.h"
+#include "model/edit.h"
 #include "model/history.h"
 #include "model/modfile.h"
 #include "model/operations.h"
@@ -11,7 +13,6 @@
 
 namespace {
 
-constexpr int ktitle = 79;
 constexpr int kerase = -7;
 
 // Offers to write out and erase the open model; false when the user cancels.
@@ -29,12 +30,10 @@ bool closemodel() {
 
 // "Quarne - " and the title file name, in the 79-character title field.
 void filetitle() {
-  char t[ktitle];
-  std::memset(t, ' ', sizeof t);
-  std::memcpy(t, "Quarne - ", 9);
-  for (int i = 0; i < 80 && 9 + i < ktitle && prmfile.file0[i] != '\0'; ++i)
-    t[9 + i] = prmfile.file0[i];
-  gvretitledlg(t, ktitle);
+  char t[sizeof "Quarne - " + sizeof prmfile.file0];  // edittitle cuts it
+  std::snprintf(t, sizeof t, "Quarne - %.*s", static_cast<int>(sizeof prmfile.file0),
+                prmfile.file0);
+  edittitle(t);
 }
 
 }  // namespace

@@ -151,3 +151,10 @@ void rescale() {
   int ier = 0;
   scale(plot.dxp.data(), plot.dyp.data(), win.xp.data(), win.yp.data(), ier);
 }
+
+void curvewindow(float lo, float hi) { dplot(kviewcurve, pscale.xmin, pscale.xmax, lo, hi); }
+
+void sectionwindow() {
+  dplot(kviewmodel, pscale.xmin, pscale.xmax, pscale.zmin, pscale.zmax);
+  rescale();
+}

@@ -28,3 +28,12 @@ void curv2(const float* x, const float* y, float zup, int n, int m);
 // Extends the transform of the last window to the whole page and sets the
 // user units per canvas pixel xpix, ypix of the plot area.
 void rescale();
+
+// The profile window's transform over the view's distance range (pscale)
+// and the values lo ... hi; nothing is drawn.
+void curvewindow(float lo, float hi);
+
+// The model window over the section's range (pscale), axes drawn, and its
+// transform extended to the page (rescale): how the canvas is left after an
+// operation has drawn in the profile window.
+void sectionwindow();

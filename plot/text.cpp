@@ -99,6 +99,12 @@ void rotated(float x1, float y1, const char* a, int n, const Text20& colour, int
 
 }  // namespace
 
+void textpixel(float x, float y, float xoff, float yoff, int& px, int& py) {
+  const float s = pltsys1.xyppin;
+  px = topixel((x * pltsys2.xscain + xoff + pltsys2.xoffin) * s);
+  py = topixel((y * pltsys2.yscain - yoff + pltsys2.yoffin) * s);
+}
+
 void vchar(const float* x, const float* y, const char* a, const int* ich, int nc, int icode,
            float size, float theta, float xoff, float yoff) {
   SymCode code = decodesym(icode, pltsys1.iplotr);
@@ -126,8 +132,8 @@ void vchar(const float* x, const float* y, const char* a, const int* ich, int nc
       const Word& style = code.mode == 6 ? kitalic : knormal;
       int fontsize = topixel(size * s);
       if (theta == 0.0f) {
-        int px = topixel((x[0] * pltsys2.xscain + xoff + pltsys2.xoffin) * s);
-        int py = topixel((y[0] * pltsys2.yscain - yoff + pltsys2.yoffin) * s);
+        int px, py;
+        textpixel(x[0], y[0], xoff, yoff, px, py);
         text(px, py, a, n, colour, fontsize, style, anchor(ich1));
       } else if (ich1 == 0) {
         rotated(x[0], y[0], a, n, colour, fontsize, style, size, theta, xoff, yoff);

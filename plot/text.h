@@ -21,3 +21,7 @@ constexpr int kvcharmax = 100;  // longest text vchar draws
 // up, inches.
 void vchar(const float* x, const float* y, const char* a, const int* ich, int nc, int icode,
            float size, float theta, float xoff, float yoff);
+
+// Canvas pixel (px, py) at which vchar anchors a text at user point (x, y)
+// with angle 0 and offsets xoff, yoff (inches).
+void textpixel(float x, float y, float xoff, float yoff, int& px, int& py);

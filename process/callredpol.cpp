@@ -20,14 +20,8 @@ const char* const undefined =
 // Scales the profile window to lo ... hi and draws one derived curve there.
 void drawcurve(const float* x, const float* v, int n, float lo, float hi, int pen,
                const char* tag) {
-  dplot(kviewcurve, pscale.xmin, pscale.xmax, lo, hi);
+  curvewindow(lo, hi);
   curv1(x, v, n, pen, 2, tag);
-}
-
-// The section window again, as it stands after every profile operation.
-void sectionwindow() {
-  dplot(kviewmodel, pscale.xmin, pscale.xmax, pscale.zmin, pscale.zmax);
-  rescale();
 }
 
 // An answer without its OK counts as Cancel.

@@ -43,12 +43,11 @@ void terrace(int isor) {
   warnuneven(p);
   float bottom = 0.0f, top = 0.0f;
   shownrange(isor, bottom, top);
-  dplot(kviewcurve, pscale.xmin, pscale.xmax, bottom, top);
+  curvewindow(bottom, top);
   process::terrace(p.n, View1<const float>(p.a.p, maxpts), t200, t201);
   curv1(p.x.p, t200.data(), p.n, p.sheetpen, 2, "a");
   curv1(p.x.p, t201.data(), p.n, p.sheetpen, 2, "a");
-  dplot(kviewmodel, pscale.xmin, pscale.xmax, pscale.zmin, pscale.zmax);
-  rescale();
+  sectionwindow();
 }
 
 void callterracedlg() {

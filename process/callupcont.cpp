@@ -21,11 +21,9 @@ constexpr float notaper = 1.0e38f;
 // The continued profile and its altitude line in pen m, on the positions of
 // the profile p it was continued from.
 void drawcontinued(const Profile& p, int m) {
-  float top = contdata.comax;
-  dplot(kviewcurve, pscale.xmin, pscale.xmax, contdata.comin, top);
+  curvewindow(contdata.comin, contdata.comax);
   curv1(p.x.p, contdata.co.data(), contdata.nco, m, 2, "co");
-  dplot(kviewmodel, pscale.xmin, pscale.xmax, pscale.zmin, pscale.zmax);
-  rescale();
+  sectionwindow();
   curv2(p.x.p, p.z.p, contdata.zup, contdata.nco, m);
 }
 

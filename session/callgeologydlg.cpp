@@ -2,25 +2,15 @@
 // drawn. A named file that cannot be opened is reported by name here (the
 // redraw at a later Clear leaves it out silently).
 #include <cstdio>
-#include <cstring>
 
 #include "dialog/dialog.h"
 #include "session/operations.h"
+#include "session/quarne.h"
 #include "view/overlay.h"
 #include "workspace/field.h"
 #include "workspace/workspace.h"
 
 namespace {
-
-// "Quarne - " and the title file name, cut to 79 characters.
-void settitle() {
-  static const char head[] = "Quarne - ";
-  constexpr int lhead = sizeof head - 1;
-  char title[79];
-  std::memcpy(title, head, lhead);
-  fieldcopy(title + lhead, 79 - lhead, prmfile.file0, 80);
-  gvretitledlg(title, lhead + fieldlen(title + lhead, 79 - lhead));
-}
 
 void cannotopen(const char* what, const char (&field)[80]) {
   char name[81];
@@ -33,7 +23,7 @@ void cannotopen(const char* what, const char (&field)[80]) {
 }  // namespace
 
 void callgeologydlg() {
-  settitle();
+  filetitle();
   char gf[80];
   char sf[80];
   fieldclear(gf, 80);

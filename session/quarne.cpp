@@ -94,19 +94,16 @@ int retry() {
   return kquarneretry;
 }
 
-// "Quarne - " and the name, cut to 79 characters; the name's padding is not
-// part of the title.
-void settitle() {
+}  // namespace
+
+void filetitle() {
   static const char head[] = "Quarne - ";
   constexpr int lhead = sizeof head - 1;
   char title[79];
   std::memcpy(title, head, lhead);
   fieldcopy(title + lhead, 79 - lhead, prmfile.file0, 80);
-  int len = lhead + fieldlen(title + lhead, 79 - lhead);
-  gvretitledlg(title, len);
+  gvretitledlg(title, lhead + fieldlen(title + lhead, 79 - lhead));
 }
-
-}  // namespace
 
 int quarne(const char (&file1)[80], int iplotr, const char (&file2)[80],
            const char (&file3)[80], float startx, float delx, int nobs, float magalt,
@@ -170,6 +167,6 @@ int quarne(const char (&file1)[80], int iplotr, const char (&file2)[80],
     fieldcopy(prmfile.file0, 80, file3, 80);
   else
     fieldclear(prmfile.file0, 80);
-  settitle();
+  filetitle();
   return kquarnedone;
 }

@@ -25,3 +25,7 @@ enum quarnestatus {
 int quarne(const char (&file1)[80], int iplotr, const char (&file2)[80],
            const char (&file3)[80], float startx, float delx, int nobs, float magalt,
            float grvalt, char ans);
+
+// The window title: "Quarne - " and the name the run was started with
+// (prmfile.file0) without its padding, cut to 79 characters.
+void filetitle();

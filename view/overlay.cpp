@@ -155,7 +155,6 @@ int geology(const char (&gf)[80], const char (&sf)[80]) {
   // derived profile leaves the profile window's): set up the section again,
   // extended to the whole page as the redraw leaves it. Its axes and frame
   // are drawn again in place.
-  dplot(kviewmodel, pscale.xmin, pscale.xmax, pscale.zmin, pscale.zmax);
-  rescale();
+  sectionwindow();
   return drawoverlays();
 }

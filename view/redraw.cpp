@@ -17,9 +17,6 @@ constexpr int kdiamond = 2;     // symbol at every observed sample
 // A sample count as the arrays can hold it.
 int samples(int n) { return n < 0 ? 0 : (n > maxpts ? maxpts : n); }
 
-// Profile window, transform only, over a value range.
-void curveview(float lo, float hi) { dplot(kviewcurve, pscale.xmin, pscale.xmax, lo, hi); }
-
 // Positions and altitudes of the profile that was continued: selection codes
 // 1, 3, 5 lie on the magnetic samples, 2, 4 on the gravity ones.
 struct Stations {
@@ -46,7 +43,7 @@ void profiles() {
     dplot(kviewprofile, pscale.xmin, pscale.xmax, grvdata.gmin, grvdata.gmax);
     curv(grvdata.gx.data(), grvdata.g.data(), ng, kgrvpen, kdiamond);
     if (switch_.imag > 0) {
-      curveview(magdata.amin, magdata.amax);
+      curvewindow(magdata.amin, magdata.amax);
       curv(magdata.x.data(), magdata.a.data(), n, kmagpen, kdiamond);
     }
   } else {
@@ -59,20 +56,20 @@ void derived() {
   int n = samples(magdata.n);
   int ng = samples(grvdata.ng);
   if (switch_.irmag == 1) {
-    curveview(rmagdata.rmin, rmagdata.rmax);
+    curvewindow(rmagdata.rmin, rmagdata.rmax);
     curv1(magdata.x.data(), rmagdata.ra.data(), n, krtppen, kdiamond, "rtp");
   }
   if (switch_.ipmag == 1) {
-    curveview(pmagdata.pmmin, pmagdata.pmmax);
+    curvewindow(pmagdata.pmmin, pmagdata.pmmax);
     curv1(grvdata.gx.data(), pmagdata.pm.data(), ng, kpmagpen, kdiamond, "pm");
   }
   if (switch_.ipgrv == 1) {
-    curveview(pgrvdata.pgmin, pgrvdata.pgmax);
+    curvewindow(pgrvdata.pgmin, pgrvdata.pgmax);
     curv1(magdata.x.data(), pgrvdata.pg.data(), n, kpgrvpen, kdiamond, "pg");
   }
   Stations s;
   if (continued(s)) {
-    curveview(contdata.comin, contdata.comax);
+    curvewindow(contdata.comin, contdata.comax);
     curv1(s.x, contdata.co.data(), samples(contdata.nco), kcontpen, kdiamond, "co");
   }
 }

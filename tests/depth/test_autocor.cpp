@@ -9,6 +9,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,8 +17,10 @@
 #include "accuracy.h"
 #include "autocor_reference.h"
 #include "depth/autocor.h"
+#include "depth/draw.h"
 #include "depth/operations.h"
 #include "fortran/format.h"
+#include "plot/page.h"
 #include "workspace/workspace.h"
 #include "depth_fixture.h"
 #include "sources.h"
@@ -720,3 +723,101 @@ TEST_F(AutocorRun, DialogFields) {
 }
 
 }  // namespace
+
+namespace {
+
+// Draws one canvas item per marker and curve segment.
+struct EveryItem : depth::AutocorSink {
+  std::vector<depth::Solution> sol;
+  void curve(const float* x, const float* y, int n, int pen) override { line(x, y, n, 0, pen); }
+  void marker(float x, float y, int pen) override {
+    depth::solsymbol(x, y, '+', pen, depth::autocorsize);
+  }
+  void solution(const depth::Solution& s) override { sol.push_back(s); }
+};
+
+bool onlargestcanvas(const Drawn& d) {
+  for (size_t k = 0; k < d.xy.size(); ++k)
+    if (d.xy[k] < 0 || d.xy[k] >= (k % 2 ? 1200 : 1600)) return false;
+  return true;
+}
+
+}  // namespace
+
+// The markers and curve segments of a run fall many to a pixel. The button
+// draws the picture that one item each gives, stacking included: the same
+// items in the same order, without those that a later identical item
+// covers. Every crossing's "+" is on the canvas at its pixel in its colour.
+TEST_F(AutocorRun, DrawsWhatCanBeSeen) {
+  // Two samples a pixel (a full profile has six on a 640-pixel canvas), 10
+  // pixels per km of depth.
+  pltsys2.xscain = 0.02f;
+  pltsys2.yscain = 0.1f;
+  auto commands = [&] {
+    std::vector<std::string> out;
+    Tcl_Obj* items = Tcl_GetVar2Ex(interp, "items", nullptr, TCL_GLOBAL_ONLY);
+    int n = 0;
+    Tcl_Obj** list = nullptr;
+    if (items != nullptr && Tcl_ListObjGetElements(interp, items, &n, &list) == TCL_OK)
+      for (int i = 0; i < n; ++i)
+        if (std::string(Tcl_GetString(list[i])).rfind("create ", 0) == 0)
+          out.push_back(Tcl_GetString(list[i]));
+    return out;
+  };
+  for (int icplot : {0, 1}) {
+    SCOPED_TRACE(icplot);
+    drawn();
+    run(7, 29, 1.0, 1.0, 1, icplot);
+    const std::vector<std::string> shown = commands();
+    const std::vector<Drawn> shownitems = drawn();
+    ASSERT_EQ(shown.size(), shownitems.size());
+
+    depth::AutocorParms q;
+    q.icplot = icplot;
+    EveryItem all;
+    ASSERT_EQ(depth::autocor(q, view(), all), depth::AutocorStatus::ok);
+    const std::vector<std::string> every = commands();
+    const std::vector<Drawn> everyitem = drawn();
+    ASSERT_EQ(every.size(), everyitem.size());
+
+    std::set<std::string> later;
+    std::vector<std::string> want;
+    for (size_t k = every.size(); k-- > 0;)
+      if (!onlargestcanvas(everyitem[k]) || later.insert(every[k]).second)
+        want.push_back(every[k]);
+    std::reverse(want.begin(), want.end());
+    EXPECT_EQ(shown, want);
+    EXPECT_LT(shown.size(), every.size() * 3 / 4);
+    if (icplot == 1) {
+      EXPECT_GT(std::count_if(shownitems.begin(), shownitems.end(),
+                              [](const Drawn& d) { return d.type == "line"; }),
+                100);
+    }
+
+    const std::vector<std::string> tmp = lines("quarne.tmp");
+    ASSERT_FALSE(tmp.empty());
+    ASSERT_EQ(all.sol.size(), tmp.size());
+    std::set<std::string> pluses;
+    for (const Drawn& d : shownitems)
+      if (d.type == "text" && d.text == "+" && d.xy.size() == 2)
+        pluses.insert(d.fill + " " + std::to_string(int(d.xy[0])) + " " +
+                      std::to_string(int(d.xy[1])));
+    // The pixel truncated, or either whole pixel a rounding hair away.
+    auto pixels = [](double v) {
+      std::vector<int> p{static_cast<int>(std::floor(v))};
+      if (std::fabs(v - std::round(v)) < 2e-3) p = {int(std::round(v)) - 1, int(std::round(v))};
+      return p;
+    };
+    int missing = 0;
+    for (const depth::Solution& s : all.sol) {
+      const std::string colour = std::string(s.target) == " primary" ? "red" : "DarkOrange1";
+      bool found = false;
+      for (int px : pixels(s.dist * 2.0))
+        for (int py : pixels(-s.elev * 10.0))
+          found = found || pluses.count(colour + " " + std::to_string(px) + " " +
+                                        std::to_string(py)) > 0;
+      missing += !found;
+    }
+    EXPECT_EQ(missing, 0);
+  }
+}

@@ -30,6 +30,7 @@ namespace eval e2e {
     variable exe ""
     variable serial 0
     variable posted 0
+    variable settled 0        ;# markers of e2e::settle
     variable runs {}          ;# handles of started programs
     variable current ""       ;# the handle the helpers use by default
     variable checks 0
@@ -264,6 +265,16 @@ proc e2e::post {script {handle ""}} {
     }
 }
 
+# Waits until the program has run everything queued before this call, for
+# example the operation of a button pressed with e2e::invoke (or, when that
+# operation waits in a dialog or a pick, until it waits there).
+proc e2e::settle {{seconds 10} {handle ""}} {
+    variable settled
+    set mark ::e2e_settled([incr settled])
+    post [list set $mark 1] $handle
+    wait_until [list info exists $mark] $seconds $handle
+}
+
 # Errors of posted scripts so far (and forgets them).
 proc e2e::post_errors {{handle ""}} {
     send {set e [expr {[info exists ::e2e_posterrors] ? $::e2e_posterrors : {}}]
@@ -436,6 +447,26 @@ proc e2e::workfile_exists {name {handle ""}} {
 proc e2e::source_file {relative} {
     variable sourceDir
     readfile [file join $sourceDir $relative]
+}
+
+# e2e::example_files ?name ...?: files of examples/ as {name text ...} for
+# e2e::start -files; by default the command file and the two profiles.
+proc e2e::example_files {args} {
+    if {![llength $args]} { set args {quarne.prm magnetic.mag gravity.grv} }
+    set files {}
+    foreach name $args { lappend files $name [source_file examples/$name] }
+    return $files
+}
+
+# e2e::start_example ?name ...?: e2e::start in a fresh directory holding
+# these example files (e2e::example_files); returns the handle.
+proc e2e::start_example {args} {
+    start -files [example_files {*}$args]
+}
+
+# The lines of a file of the working directory, less its last newline.
+proc e2e::filelines {name {handle ""}} {
+    split [string trimright [workfile $name $handle] \n] \n
 }
 
 # ----------------------------------------------------------------- checks

@@ -7,24 +7,25 @@
 # is refused with a message.
 source [file join [file dirname [info script]] driver.tcl]
 
-proc filelines {name} { split [string trimright [e2e::workfile $name] \n] \n }
-
-set files {}
-foreach name {quarne.prm magnetic.mag gravity.grv} {
-    lappend files $name [e2e::source_file examples/$name]
-}
-e2e::start -files $files
+e2e::start_example
 e2e::startup command quarne.prm
 
-# The "+" markers on the canvas by colour.
+# The "+" markers on the canvas by colour, and how many of them repeat the
+# colour and position of another.
 proc pluses {colour} {
     e2e::send [list apply {{colour} {
         set n 0
+        set same 0
         foreach i [.f.c find all] {
             if {[.f.c type $i] eq "text" && [.f.c itemcget $i -text] eq "+"
-                    && [.f.c itemcget $i -fill] eq $colour} { incr n }
+                    && [.f.c itemcget $i -fill] eq $colour} {
+                incr n
+                set at [.f.c coords $i]
+                if {[info exists seen($at)]} { incr same }
+                set seen($at) 1
+            }
         }
-        return $n
+        return [list $n $same]
     }} $colour]
 }
 
@@ -44,10 +45,9 @@ e2e::test "the depth menu" {
 
 e2e::test "Autocor with its defaults draws and writes the crossings" {
     autocor {}
-    e2e::post {set ::autocordone 1}
-    e2e::wait_until {info exists ::autocordone} 60
+    e2e::settle 60
     e2e::wait_until {winfo ismapped .f.bf4}
-    set recs [filelines quarne.tmp]
+    set recs [e2e::filelines quarne.tmp]
     if {[llength $recs] == 0} { e2e::fail "no crossings" }
     set primary 0
     set secondary 0
@@ -67,22 +67,28 @@ e2e::test "Autocor with its defaults draws and writes the crossings" {
         if {abs($x - (431250.0 + 500.0 * $d)) > 2.0} { e2e::fail "easting $x at $d" }
         if {abs($y - (6712400.0 + 866.0 * $d)) > 2.0} { e2e::fail "northing $y at $d" }
     }
-    if {[pluses red] < $primary} { e2e::fail "[pluses red] red markers for $primary primary crossings" }
-    if {[pluses DarkOrange1] < $secondary} {
-        e2e::fail "[pluses DarkOrange1] orange markers for $secondary secondary crossings"
+    # Many crossings share a pixel: each pixel's marker is drawn once.
+    lassign [pluses red] red redsame
+    lassign [pluses DarkOrange1] orange orangesame
+    if {$primary > 0 && $red == 0} { e2e::fail "no red markers for $primary primary crossings" }
+    if {$secondary > 0 && $orange == 0} {
+        e2e::fail "no orange markers for $secondary secondary crossings"
     }
-    set scratch [filelines quarne.tm1]
+    if {$red + $orange >= $primary + $secondary} {
+        e2e::fail "$red red and $orange orange markers for [llength $recs] crossings"
+    }
+    e2e::expect {0 0} [list $redsame $orangesame] "markers repeating a marker of their colour"
+    set scratch [e2e::filelines quarne.tm1]
     if {[llength $scratch] == 0} { e2e::fail "no per-window solutions in quarne.tm1" }
     foreach r $scratch { e2e::expect 136 [string length $r] "scratch record length" }
 }
 
 e2e::test "Save stores the run and its description lines" {
-    set run [filelines quarne.tmp]
+    set run [e2e::filelines quarne.tmp]
     e2e::invoke .f.bf4.b408
-    e2e::post {set ::saved 1}
-    e2e::wait_until {info exists ::saved}
+    e2e::settle
     e2e::expect {} [e2e::post_errors]
-    set dep [filelines quarne.dep]
+    set dep [e2e::filelines quarne.dep]
     e2e::expect [expr {1 + [llength $run]}] [llength $dep] "lines of quarne.dep"
     set differ 0
     set k 1
@@ -91,7 +97,7 @@ e2e::test "Save stores the run and its description lines" {
         incr k
     }
     e2e::expect 0 $differ "records of quarne.dep that are not the run's with index 1"
-    set log [filelines quarne.log]
+    set log [e2e::filelines quarne.log]
     e2e::expect {index =    1} [lindex $log 0]
     e2e::expect "  autocorrelation depths - observed magnetics" [string trimright [lindex $log 1]]
     e2e::expect "  min,max window =    7   29: primary,secondary converge =     1.000     1.000: subsample =    1" \
@@ -99,7 +105,7 @@ e2e::test "Save stores the run and its description lines" {
 }
 
 e2e::test "a convergence value the files cannot hold is refused and asked again" {
-    set before [filelines quarne.tmp]
+    set before [e2e::filelines quarne.tmp]
     autocor {3 1e30}
     e2e::expect "Convergence for primary depths must be a number from -99999 to 999999." \
         [e2e::answer_box OK]
@@ -108,7 +114,7 @@ e2e::test "a convergence value the files cannot hold is refused and asked again"
     e2e::expect 1.000000 [e2e::send {set ::gvResult3}] "the value before"
     e2e::post [list $w.controls.cancel invoke]
     e2e::wait_until {winfo ismapped .f.bf4}
-    e2e::expect $before [filelines quarne.tmp] "quarne.tmp"
+    e2e::expect $before [e2e::filelines quarne.tmp] "quarne.tmp"
 }
 
 e2e::finish

@@ -117,12 +117,7 @@ proc earlier {} {
 }
 
 # The start-up on the example data, through the dialog.
-set files {}
-foreach name {quarne.prm magnetic.mag gravity.grv} {
-    lappend files $name [e2e::source_file examples/$name]
-}
-lappend files g.geo "" s.sec "" m.mod ""
-e2e::start -files $files
+e2e::start -files [concat [e2e::example_files] [list g.geo "" s.sec "" m.mod ""]]
 dlg::wait_modal .dialog1
 e2e::send {.dialog1.info.r1.e1 insert 0 quarne.prm}
 dlg::press_return .dialog1.info.r1.e1

@@ -4,11 +4,7 @@
 # quarne.tmp, one 136-character record each.
 source [file join [file dirname [info script]] driver.tcl]
 
-set files {}
-foreach name {quarne.prm magnetic.mag gravity.grv} {
-    lappend files $name [e2e::source_file examples/$name]
-}
-e2e::start -files $files
+e2e::start_example
 
 # The Euler symbols on the canvas: single letters in the magnetic colour.
 proc symbols {} {

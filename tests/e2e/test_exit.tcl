@@ -20,25 +20,15 @@ proc exitquestion {} {
     }
 }
 
-# The lines of a working file, and the three numbers of each.
-proc filelines {name} { split [string trimright [e2e::workfile $name] \n] \n }
+# The lines of a working file less its comment lines.
 proc columns {name} {
-    lmap line [filelines $name] { if {[string index $line 0] eq "#"} continue; set line }
-}
-
-# The example data set in the working directory.
-proc examplefiles {} {
-    set files {}
-    foreach f {quarne.prm magnetic.mag gravity.grv example.mod} {
-        lappend files $f [e2e::source_file examples/$f]
-    }
-    return $files
+    lmap line [e2e::filelines $name] { if {[string index $line 0] eq "#"} continue; set line }
 }
 
 # Checks a written profile file: every line three 16-character fields whose
 # distances are those of the profile file it came from.
 proc checkprofile {written source} {
-    set lines [filelines $written]
+    set lines [e2e::filelines $written]
     set samples [columns $source]
     e2e::expect [llength $samples] [llength $lines] "lines of $written"
     set bad 0
@@ -64,7 +54,7 @@ e2e::test "No returns to the program" {
     e2e::expect 1 [e2e::running]
     e2e::expect {.f.c .f.bf1} [e2e::send {pack slaves .f}]
     e2e::expect 1 [e2e::send {winfo ismapped .f.bf1.b107}]
-    e2e::expect 1 [llength [filelines quarne.dep]] "quarne.dep holds its header"
+    e2e::expect 1 [llength [e2e::filelines quarne.dep]] "quarne.dep holds its header"
 }
 
 e2e::test "with nothing to write Yes ends the program at once with an empty console line" {
@@ -90,7 +80,8 @@ e2e::test "a new model is written without asking" {
 }
 
 e2e::test "calculated and derived profiles on request, an existing file only when allowed" {
-    e2e::start -files [concat [examplefiles] [list hcalc.out "an earlier profile\n"]]
+    e2e::start -files [concat [e2e::example_files quarne.prm magnetic.mag gravity.grv example.mod] \
+                           [list hcalc.out "an earlier profile\n"]]
     e2e::startup {1 quarne.prm}
     # The model of the example, its calculated fields, and the reduction to
     # the pole (the command file gives the Earth's field).
@@ -100,8 +91,7 @@ e2e::test "calculated and derived profiles on request, an existing file only whe
     e2e::wait_until {string match "Quarne - error, shift*" [wm title .]}
     e2e::invoke .f.bf2.b202
     # Scripts posted later run after it, once it is done.
-    e2e::post {set ::redpoldone 1}
-    e2e::wait_until {info exists ::redpoldone}
+    e2e::settle
     e2e::expect {} [e2e::post_errors]
 
     exitquestion

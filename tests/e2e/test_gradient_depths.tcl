@@ -5,15 +5,9 @@
 # quarne.dep under its index.
 source [file join [file dirname [info script]] driver.tcl]
 
-set files {}
-foreach name {quarne.prm magnetic.mag gravity.grv} {
-    lappend files $name [e2e::source_file examples/$name]
-}
-e2e::start -files $files
+e2e::start_example
 e2e::startup {1 quarne.prm}
 e2e::send {pack forget .f.bf1; pack .f.bf4 -side left -fill y}
-
-proc filelines {name} { split [string trimright [e2e::workfile $name] \n] \n }
 
 # Single-letter texts on the canvas in the given colour.
 proc letters {fill} {
@@ -64,22 +58,19 @@ proc run {button values} {
     e2e::wait_window .f.bf6
     e2e::invoke .f.bf6.b601
     set title [e2e::answer_dialog $values]
-    e2e::post {set ::rundone 1}
-    e2e::wait_until {info exists ::rundone} 30
-    e2e::send {unset ::rundone}
+    e2e::settle 30
     return $title
 }
 
-proc save {n} {
+proc save {} {
     e2e::invoke .f.bf4.b408
-    e2e::post [list set ::saved$n 1]
-    e2e::wait_until [list info exists ::saved$n]
+    e2e::settle
 }
 
 # The records of save n in quarne.dep.
 proc saved {n} {
     set r {}
-    foreach l [lrange [filelines quarne.dep] 1 end] {
+    foreach l [lrange [e2e::filelines quarne.dep] 1 end] {
         if {[string trim [string range $l 107 111]] == $n} { lappend r $l }
     }
     return $r
@@ -88,7 +79,7 @@ proc saved {n} {
 e2e::test "ExtEul, both run types with individual solutions, then Save" {
     # both, window 15, error 20 %, radius 1 km, clusters of 1, individual yes
     e2e::expect "Extended Euler Solutions" [run .f.bf4.b411 {1 2 2 15 3 20.0 4 1.0 5 1 6 1}]
-    set recs [filelines quarne.tmp]
+    set recs [e2e::filelines quarne.tmp]
     if {[llength $recs] < 2} { e2e::fail "too few records: $recs" }
     set sheets [letters DarkOrange1]
     set contacts [letters red]
@@ -110,7 +101,7 @@ e2e::test "ExtEul, both run types with individual solutions, then Save" {
     e2e::expect {400 1200} [lsort -unique -integer $order] "both runs"
     e2e::expect 0 [e2e::workfile_exists cluster.tmp] "cluster.tmp removed"
     e2e::expect {} [finite_canvas] "canvas coordinates"
-    save 1
+    save
     set expected {}
     foreach r $recs { lappend expected [string replace $r 107 111 [format %5d 1]] }
     e2e::expect $expected [saved 1] "quarne.dep under index 1"
@@ -119,7 +110,7 @@ e2e::test "ExtEul, both run types with individual solutions, then Save" {
 e2e::test "Ansig with curves on the first run: empty window field, then Save" {
     # curves yes, both, the window field as the dialog shows it (empty)
     e2e::expect "Analytic Signal Solutions" [run .f.bf4.b403 {1 3 3 2}]
-    set recs [filelines quarne.tmp]
+    set recs [e2e::filelines quarne.tmp]
     if {[llength $recs] < 2} { e2e::fail "too few records: $recs" }
     foreach r $recs {
         e2e::expect 136 [string length $r] "record length"
@@ -129,7 +120,7 @@ e2e::test "Ansig with curves on the first run: empty window field, then Save" {
     set contacts [letters red]
     e2e::expect [llength $recs] [expr {[llength $sheets] + [llength $contacts]}] "a letter per record"
     # The two amplitude curves, dashed, one segment per sample interval.
-    set n [expr {[llength [filelines magnetic.mag]] - 1}]
+    set n [expr {[llength [e2e::filelines magnetic.mag]] - 1}]
     lassign [lines DarkOrange1] solid1 dashed1
     lassign [lines red] solid2 dashed2
     e2e::expect [expr {$n - 1}] $dashed1 "curve of the profile's amplitude"
@@ -137,12 +128,12 @@ e2e::test "Ansig with curves on the first run: empty window field, then Save" {
     e2e::expect [llength $sheets] $solid1 "sheet dip lines"
     e2e::expect [llength $contacts] $solid2 "contact dip lines"
     e2e::expect {} [finite_canvas] "canvas coordinates"
-    save 2
+    save
     set expected {}
     foreach r $recs { lappend expected [string replace $r 107 111 [format %5d 2]] }
     e2e::expect $expected [saved 2] "quarne.dep under index 2"
     # The log: each ExtEul run's values, then each Save's index and lines.
-    set log [filelines quarne.log]
+    set log [e2e::filelines quarne.log]
     e2e::expect 8 [llength $log] "lines of quarne.log"
     # (si, pen, window, radius, minimum, individual, inclination,
     # declination, samples, then the first value, distance, altitude and

@@ -4,13 +4,7 @@
 # quarne.dep under the next index.
 source [file join [file dirname [info script]] driver.tcl]
 
-set files {}
-foreach name {quarne.prm magnetic.mag gravity.grv} {
-    lappend files $name [e2e::source_file examples/$name]
-}
-e2e::start -files $files
-
-proc filelines {name} { split [string trimright [e2e::workfile $name] \n] \n }
+e2e::start_example
 
 # Text items of the canvas: {text colour} pairs.
 proc texts {} {
@@ -63,14 +57,12 @@ proc depthrun {button profile values} {
 
 proc save {} {
     e2e::invoke .f.bf4.b408
-    e2e::post {set ::saved 1}
-    e2e::wait_until {info exists ::saved}
-    e2e::send {unset ::saved}
+    e2e::settle
 }
 
 # The records of the last run stored under index k at the end of quarne.dep.
 proc saved_as {run k} {
-    set dep [filelines quarne.dep]
+    set dep [e2e::filelines quarne.dep]
     set tail [lrange $dep end-[expr {[llength $run] - 1}] end]
     set differ 0
     foreach record $run stored $tail {
@@ -113,7 +105,7 @@ e2e::test "Hgrad refuses the magnetics seen at 65 degrees" {
 
 e2e::test "Hgrad on RedPol: curve, contacts, records; Save stores them as run 1" {
     e2e::expect "Horizontal Gradient Solutions" [depthrun b404 b603 {1 3 2 5}]
-    set recs [filelines quarne.tmp]
+    set recs [e2e::filelines quarne.tmp]
     check_records $recs "   hgrad  rtpmag"
     set c 0
     foreach t [texts] { if {$t eq {C DeepPink}} { incr c } }
@@ -130,7 +122,7 @@ e2e::test "Hgrad on RedPol: curve, contacts, records; Save stores them as run 1"
 
 e2e::test "Hgrad on gravity: sheet edges as run 2" {
     e2e::expect "Horizontal Gradient Solutions" [depthrun b404 b602 {1 3 2 5}]
-    set recs [filelines quarne.tmp]
+    set recs [e2e::filelines quarne.tmp]
     check_records $recs "   hgrad    grav"
     set s 0
     foreach t [texts] { if {$t eq {S DeepSkyBlue}} { incr s } }
@@ -142,7 +134,7 @@ e2e::test "Hgrad on gravity: sheet edges as run 2" {
 
 e2e::test "Locwav on the magnetics with both curves: labels, records, run 3" {
     e2e::expect "Local Wavenumber Solutions" [depthrun b405 b601 {1 3 2 3 3 5}]
-    set recs [filelines quarne.tmp]
+    set recs [e2e::filelines quarne.tmp]
     check_records $recs "  locwav     mag"
     # A two-character index label for each solution (the axes' numbers
     # may look alike, so at least one for each position).
@@ -165,7 +157,7 @@ e2e::test "Locwav on the magnetics with both curves: labels, records, run 3" {
     }
     save
     saved_as $recs 3
-    set log [filelines quarne.log]
+    set log [e2e::filelines quarne.log]
     e2e::expect {index =    3} [lindex $log end-2]
     e2e::expect "  local wavenumber depths - observed magnetics" [string trimright [lindex $log end-1]]
     e2e::expect "  window  =   5" [string trimright [lindex $log end]]

@@ -5,11 +5,7 @@
 # refused in a message box and on the console, leaving the last result.
 source [file join [file dirname [info script]] driver.tcl]
 
-set files {}
-foreach name {quarne.prm magnetic.mag gravity.grv} {
-    lappend files $name [e2e::source_file examples/$name]
-}
-e2e::start -files $files
+e2e::start_example
 
 # Texts of one colour on the canvas.
 proc symbols {colour} {

@@ -4,11 +4,7 @@
 # first curves; EditMod again writes the model out before closing it.
 source [file join [file dirname [info script]] driver.tcl]
 
-set files {}
-foreach name {quarne.prm magnetic.mag gravity.grv example.mod} {
-    lappend files $name [e2e::source_file examples/$name]
-}
-e2e::start -files $files
+e2e::start_example quarne.prm magnetic.mag gravity.grv example.mod
 
 # Canvas items of a type in a colour (-fill of lines, -outline of polygons):
 # the script that counts them in the program, and the count.

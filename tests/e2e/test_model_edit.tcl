@@ -6,73 +6,9 @@
 # bytes when it writes the model again. Then "New Bod" pressed while a corner
 # operation waits, and the body entry it continues.
 source [file join [file dirname [info script]] driver.tcl]
+source [file join [file dirname [info script]] model_window.tcl]
 
 # ------------------------------------------------------------------ helpers
-
-# The model window's transform as the canvas shows it: the distance labels
-# of the profile window (the model window shares its horizontal scale) and
-# the depth labels of the model window, each value at its first label, fitted
-# by least squares. Sets ::tx (offset, pixels per unit) and ::tz.
-proc fit {pairs} {
-    set n [llength $pairs]
-    set sv 0.0; set sp 0.0; set svv 0.0; set svp 0.0
-    foreach {v p} [concat {*}$pairs] {
-        set sv [expr {$sv + $v}]; set sp [expr {$sp + $p}]
-        set svv [expr {$svv + $v * $v}]; set svp [expr {$svp + $v * $p}]
-    }
-    set b [expr {($n * $svp - $sv * $sp) / ($n * $svv - $sv * $sv)}]
-    list [expr {($sp - $b * $sv) / $n}] $b
-}
-proc transform {} {
-    set labels [e2e::send {
-        set r {}
-        foreach i [.f.c find all] {
-            if {[.f.c type $i] ne "text"} continue
-            set t [.f.c itemcget $i -text]
-            if {[string is double -strict $t]} { lappend r [list $t {*}[.f.c coords $i]] }
-        }
-        set r
-    }]
-    # The distance title separates the profile window's labels from the
-    # model window's.
-    set split [lindex [e2e::send {
-        foreach i [.f.c find all] {
-            if {[.f.c type $i] eq "text" && [.f.c itemcget $i -text] eq "Distance"} {
-                return [.f.c coords $i]
-            }
-        }
-    }] 1]
-    set xs {}; set zs {}; set seenx {}; set seenz {}
-    set left [lindex [lsort -real -index 1 $labels] 0 1]
-    foreach l $labels {
-        lassign $l v x y
-        if {$x == $left} {
-            if {$y > $split && $v ni $seenz} { lappend seenz $v; lappend zs [list $v $y] }
-        } elseif {$y < $split && $v ni $seenx} {
-            lappend seenx $v; lappend xs [list $v $x]
-        }
-    }
-    if {[llength $xs] < 3 || [llength $zs] < 2} { error "no axis labels to fit: $labels" }
-    set ::tx [fit $xs]
-    set ::tz [fit $zs]
-    # Window pixels are canvas pixels less the canvas's inset.
-    set ::inset [e2e::send {.f.c canvasx 0}]
-}
-
-# The window pixel showing model point (x, z), and a click there.
-proc pixel {x z} {
-    lassign $::tx ax bx
-    lassign $::tz az bz
-    list [expr {round($ax + $bx * $x - $::inset)}] [expr {round($az + $bz * $z - $::inset)}]
-}
-proc clickat {x z} {
-    lassign [pixel $x $z] px py
-    e2e::click $px $py
-}
-
-proc title_is {pattern} {
-    e2e::wait_until "string match [list $pattern] \[string trimright \[wm title .\]\]"
-}
 
 # Clicks the corners of one body while "New Bod" waits, then closes it. The
 # first click draws nothing (it only moves the pen), each later one a line.
@@ -120,13 +56,6 @@ proc calc {} {
     e2e::answer_dialog {1 50000 2 60 3 5 4 90}
     e2e::wait_until {string match "Quarne - error, shift: grav =*" [wm title .]} 60
     e2e::title
-}
-
-proc tomodelmenu {} {
-    e2e::invoke .f.bf1.b102
-    e2e::wait_window .f.bf3.b302
-    e2e::invoke .f.bf3.b302
-    e2e::wait_window .f.bf5.b509
 }
 
 # The records of quarne.cor as {x z} pairs, and the corner lines of a model
@@ -197,11 +126,7 @@ e2e::test "New Mod, three bodies by clicks, Prop on each, Calc" {
 }
 
 e2e::test "Exit writes the model file; the work files hold what was clicked" {
-    e2e::invoke .f.bf5.b510
-    e2e::wait_window .f.bf3.b307
-    e2e::invoke .f.bf3.b307
-    e2e::wait_window .f.bf1.b107
-    e2e::invoke .f.bf1.b107
+    exitbutton
     e2e::expect "Do you really want to exit?" [e2e::answer_box Yes]
     e2e::expect "output calculated profiles?" [e2e::answer_box No 0]
     e2e::expect 0 [e2e::wait_exit]
@@ -314,11 +239,7 @@ e2e::test "Exit with a changed model asks and writes it" {
     title_is "Quarne - click on new position*"
     clickat 35 17
     title_is "Quarne"
-    e2e::invoke .f.bf5.b510
-    e2e::wait_window .f.bf3.b307
-    e2e::invoke .f.bf3.b307
-    e2e::wait_window .f.bf1.b107
-    e2e::invoke .f.bf1.b107
+    exitbutton
     e2e::expect "Do you really want to exit?" [e2e::answer_box Yes]
     e2e::expect "save changes to model file?" [e2e::answer_box Yes]
     e2e::expect "output calculated profiles?" [e2e::answer_box No 0]

@@ -5,63 +5,8 @@
 # undo is refused while a pick waits; Exit after undoing everything asks
 # nothing about the model.
 source [file join [file dirname [info script]] driver.tcl]
+source [file join [file dirname [info script]] model_window.tcl]
 
-# The model window's transform from the axis labels, as in the editing
-# scenario: ::tx, ::tz (offset, pixels per unit).
-proc fit {pairs} {
-    set n [llength $pairs]
-    set sv 0.0; set sp 0.0; set svv 0.0; set svp 0.0
-    foreach {v p} [concat {*}$pairs] {
-        set sv [expr {$sv + $v}]; set sp [expr {$sp + $p}]
-        set svv [expr {$svv + $v * $v}]; set svp [expr {$svp + $v * $p}]
-    }
-    set b [expr {($n * $svp - $sv * $sp) / ($n * $svv - $sv * $sv)}]
-    list [expr {($sp - $b * $sv) / $n}] $b
-}
-proc transform {} {
-    set labels [e2e::send {
-        set r {}
-        foreach i [.f.c find all] {
-            if {[.f.c type $i] ne "text"} continue
-            set t [.f.c itemcget $i -text]
-            if {[string is double -strict $t]} { lappend r [list $t {*}[.f.c coords $i]] }
-        }
-        set r
-    }]
-    set split [lindex [e2e::send {
-        foreach i [.f.c find all] {
-            if {[.f.c type $i] eq "text" && [.f.c itemcget $i -text] eq "Distance"} {
-                return [.f.c coords $i]
-            }
-        }
-    }] 1]
-    set xs {}; set zs {}; set seenx {}; set seenz {}
-    set left [lindex [lsort -real -index 1 $labels] 0 1]
-    foreach l $labels {
-        lassign $l v x y
-        if {$x == $left} {
-            if {$y > $split && $v ni $seenz} { lappend seenz $v; lappend zs [list $v $y] }
-        } elseif {$y < $split && $v ni $seenx} {
-            lappend seenx $v; lappend xs [list $v $x]
-        }
-    }
-    set ::tx [fit $xs]
-    set ::tz [fit $zs]
-    set ::inset [e2e::send {.f.c canvasx 0}]
-}
-proc clickat {x z} {
-    lassign $::tx ax bx
-    lassign $::tz az bz
-    e2e::click [expr {round($ax + $bx * $x - $::inset)}] [expr {round($az + $bz * $z - $::inset)}]
-}
-# Waits for the title; a timeout says what the title and any box show.
-proc title_is {pattern} {
-    set wait "string match [list $pattern] \[string trimright \[wm title .\]\]"
-    if {[catch {e2e::wait_until $wait} m]} {
-        error "$m; the title is \"[e2e::title]\"; box: [e2e::send {
-            if {[winfo exists .msg]} { .msg.msg cget -text }}]"
-    }
-}
 # A key pressed with the pointer over the canvas (the window has the focus).
 proc key {sequence} {
     e2e::post [list apply {{k} {
@@ -165,10 +110,7 @@ close $f
 e2e::startup
 
 e2e::test "each edit kind undone one by one to the file as read, then redone" {
-    e2e::invoke .f.bf1.b102
-    e2e::wait_window .f.bf3.b302
-    e2e::invoke .f.bf3.b302
-    e2e::wait_window .f.bf5.b509
+    tomodelmenu
     e2e::invoke .f.bf5.b502
     e2e::expect "Model File" [e2e::answer_dialog {1 start.mod}]
     e2e::wait_until {expr {[grab current .] eq ""}}
@@ -272,11 +214,7 @@ e2e::test "Exit after undoing everything asks nothing about the model" {
         e2e::send {wm title . {}}
     }
     e2e::expect [lindex $::states 0] [state] "the file as read"
-    e2e::invoke .f.bf5.b510
-    e2e::wait_window .f.bf3.b307
-    e2e::invoke .f.bf3.b307
-    e2e::wait_window .f.bf1.b107
-    e2e::invoke .f.bf1.b107
+    exitbutton
     e2e::expect "Do you really want to exit?" [e2e::answer_box Yes]
     # Calc ran, so the calculated profiles are offered; the model is not.
     e2e::expect "output calculated profiles?" [e2e::answer_box No 0]

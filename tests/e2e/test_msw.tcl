@@ -4,13 +4,7 @@
 # quarne.tmp, and Save stores them in quarne.dep under the run's index.
 source [file join [file dirname [info script]] driver.tcl]
 
-set files {}
-foreach name {quarne.prm magnetic.mag gravity.grv} {
-    lappend files $name [e2e::source_file examples/$name]
-}
-e2e::start -files $files
-
-proc filelines {name} { split [string trimright [e2e::workfile $name] \n] \n }
+e2e::start_example
 
 # The cluster labels the last run drew: one-character texts among the items
 # created after item $after and before the section's axes are drawn again
@@ -49,7 +43,7 @@ e2e::test "MSW on the magnetic profile finds the dyke and writes one record per 
         [e2e::answer_dialog {1 0 2 5.0 3 3 4 2 6 1 7 0}] "dialog"
     e2e::wait_until {winfo ismapped .f.bf4}
     e2e::expect "Quarne" [string trimright [e2e::send {wm title .}]] "title"
-    set recs [filelines quarne.tmp]
+    set recs [e2e::filelines quarne.tmp]
     if {[llength $recs] == 0} { e2e::fail "no clusters" }
     set labels [labels $last DarkOrange1]
     e2e::expect [llength $recs] [llength $labels] "one label per record"
@@ -72,18 +66,17 @@ e2e::test "MSW on the magnetic profile finds the dyke and writes one record per 
 }
 
 e2e::test "Save stores the run in quarne.dep under index 1 and logs its description" {
-    set run [filelines quarne.tmp]
+    set run [e2e::filelines quarne.tmp]
     e2e::invoke .f.bf4.b408
-    e2e::post {set ::saved 1}
-    e2e::wait_until {info exists ::saved}
-    set dep [filelines quarne.dep]
+    e2e::settle
+    set dep [e2e::filelines quarne.dep]
     e2e::expect [expr {1 + [llength $run]}] [llength $dep] "lines of quarne.dep"
     set k 1
     foreach r $run {
         e2e::expect [string replace $r 107 111 [format %5d 1]] [lindex $dep $k] "record $k"
         incr k
     }
-    set log [filelines quarne.log]
+    set log [e2e::filelines quarne.log]
     e2e::expect "index =    1" [lindex $log 0]
     e2e::expect "  multi-source werner depths - observed magnetics" [string trimright [lindex $log 1]]
     e2e::expect "  window  =  21  radius =   5.0%   minimum# =   3  #sources =   2" \
@@ -91,7 +84,7 @@ e2e::test "Save stores the run in quarne.dep under index 1 and logs its descript
 }
 
 e2e::test "a refused dialog value names its field, the dialog asks again, Cancel keeps quarne.tmp" {
-    set before [filelines quarne.tmp]
+    set before [e2e::filelines quarne.tmp]
     e2e::invoke .f.bf4.b401
     e2e::wait_window .f.bf6
     e2e::invoke .f.bf6.b601
@@ -103,7 +96,7 @@ e2e::test "a refused dialog value names its field, the dialog asks again, Cancel
     set w [e2e::send {grab current .}]
     e2e::invoke $w.controls.cancel
     e2e::wait_until {winfo ismapped .f.bf4}
-    e2e::expect $before [filelines quarne.tmp] "quarne.tmp"
+    e2e::expect $before [e2e::filelines quarne.tmp] "quarne.tmp"
 }
 
 e2e::finish

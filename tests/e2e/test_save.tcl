@@ -3,20 +3,14 @@
 # under the next index and logs the index and the run's description lines.
 source [file join [file dirname [info script]] driver.tcl]
 
-proc filelines {name} { split [string trimright [e2e::workfile $name] \n] \n }
-
-set files {}
-foreach f {quarne.prm magnetic.mag gravity.grv} {
-    lappend files $f [e2e::source_file examples/$f]
-}
-e2e::start -files $files
+e2e::start_example
 e2e::startup {1 quarne.prm}
 
 e2e::test "before any depth run there is nothing to save" {
     e2e::invoke .f.bf4.b408
     e2e::expect "There is nothing to save: no depth run has written quarne.tmp yet." \
         [e2e::answer_box OK]
-    e2e::expect 1 [llength [filelines quarne.dep]] "only the header"
+    e2e::expect 1 [llength [e2e::filelines quarne.dep]] "only the header"
     e2e::expect "" [e2e::workfile quarne.log]
 }
 
@@ -26,20 +20,18 @@ e2e::test "two Saves after one Euler run store it twice under two indices" {
     e2e::wait_window .f.bf6
     e2e::post {.f.bf6.b601 invoke}
     e2e::expect {Euler Solutions} [e2e::answer_dialog]
-    e2e::post {set ::eulerdone 1}
-    e2e::wait_until {info exists ::eulerdone} 30
-    set run [filelines quarne.tmp]
+    e2e::settle 30
+    set run [e2e::filelines quarne.tmp]
     e2e::expect 1 [expr {[llength $run] > 0}] "the run found solutions"
 
     foreach save {1 2} {
         e2e::invoke .f.bf4.b408
-        e2e::post [list set ::saved$save 1]
-        e2e::wait_until [list info exists ::saved$save]
+        e2e::settle
     }
     e2e::expect {} [e2e::post_errors]
     e2e::expect 0 [e2e::send {winfo exists .msg}] "no message"
 
-    set dep [filelines quarne.dep]
+    set dep [e2e::filelines quarne.dep]
     e2e::expect [expr {1 + 2 * [llength $run]}] [llength $dep] "lines of quarne.dep"
     set k 1
     foreach save {1 2} {
@@ -51,9 +43,9 @@ e2e::test "two Saves after one Euler run store it twice under two indices" {
         }
         e2e::expect 0 $differ "records of save $save that are not the run's with index $save"
     }
-    e2e::expect $run [filelines quarne.tmp] "quarne.tmp is not changed"
+    e2e::expect $run [e2e::filelines quarne.tmp] "quarne.tmp is not changed"
 
-    set log [filelines quarne.log]
+    set log [e2e::filelines quarne.log]
     e2e::expect 6 [llength $log] "lines of quarne.log"
     e2e::expect {{index =    1} {index =    2}} [list [lindex $log 0] [lindex $log 3]]
     foreach i {1 2 4 5} { e2e::expect 100 [string length [lindex $log $i]] "length of log line [expr {$i + 1}]" }

@@ -100,11 +100,7 @@ proc samples {text} {
 }
 
 # The example data set, for the first two tests.
-set files {}
-foreach name {quarne.prm magnetic.mag gravity.grv} {
-    lappend files $name [e2e::source_file examples/$name]
-}
-start_dialog $files
+start_dialog [e2e::example_files]
 
 e2e::test "the example data set: command file typed, both profiles drawn, title and files" {
     answer {r1.e1 quarne.prm}

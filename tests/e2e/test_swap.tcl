@@ -7,11 +7,7 @@
 source [file join [file dirname [info script]] driver.tcl]
 source [file join [file dirname [info script]] reduction.tcl]
 
-set files {}
-foreach name {quarne.prm magnetic.mag gravity.grv example.mod} {
-    lappend files $name [e2e::source_file examples/$name]
-}
-e2e::start -files $files
+e2e::start_example quarne.prm magnetic.mag gravity.grv example.mod
 
 # The observed magnetic curve as the canvas shows it after a Clear: the
 # coordinates of the DarkOrange1 lines.
@@ -100,8 +96,7 @@ e2e::test "a Calc in between overwrites what a swap would restore" {
 
 e2e::test "RedPol on the swapped profile is the reduction of the calculated field" {
     e2e::invoke .f.bf2.b202
-    e2e::post {set ::redpoldone 1}
-    e2e::wait_until {info exists ::redpoldone}
+    e2e::settle
     e2e::expect {} [e2e::post_errors]
     e2e::invoke .f.bf1.b107
     e2e::answer_box Yes

@@ -3,11 +3,7 @@
 # the canvas.
 source [file join [file dirname [info script]] driver.tcl]
 
-set files {}
-foreach name {quarne.prm magnetic.mag gravity.grv} {
-    lappend files $name [e2e::source_file examples/$name]
-}
-e2e::start -files $files
+e2e::start_example
 
 # The whole picture: type, coordinates and colours of every item in order.
 proc picture {} {

@@ -4,13 +4,7 @@
 # under the run's index.
 source [file join [file dirname [info script]] driver.tcl]
 
-proc filelines {name} { split [string trimright [e2e::workfile $name] \n] \n }
-
-set files {}
-foreach name {quarne.prm magnetic.mag gravity.grv} {
-    lappend files $name [e2e::source_file examples/$name]
-}
-e2e::start -files $files
+e2e::start_example
 e2e::startup {1 quarne.prm}
 e2e::send {pack forget .f.bf1; pack .f.bf4 -side left -fill y}
 
@@ -34,14 +28,12 @@ proc werner {b values} {
     e2e::wait_window .f.bf6
     e2e::post [list .f.bf6.$b invoke]
     e2e::expect "Werner Solutions" [e2e::answer_dialog $values] "dialog"
-    e2e::post {set ::wernerdone 1}
-    e2e::wait_until {info exists ::wernerdone} 30
-    e2e::send {unset ::wernerdone}
+    e2e::settle 30
 }
 
 e2e::test "Werner on the magnetics draws its clusters and writes their records" {
     werner b601 {1 2 2 5.0 3 1}
-    set recs [filelines quarne.tmp]
+    set recs [e2e::filelines quarne.tmp]
     if {[llength $recs] == 0} { e2e::fail "no clusters" }
     set marks [characters DarkOrange1]
     e2e::expect [llength $recs] [llength $marks] "one character per record"
@@ -76,19 +68,18 @@ e2e::test "Werner on the magnetics draws its clusters and writes their records" 
 }
 
 e2e::test "Save stores the run's records under index 1 and logs its lines" {
-    set run [filelines quarne.tmp]
+    set run [e2e::filelines quarne.tmp]
     e2e::invoke .f.bf4.b408
-    e2e::post {set ::saved 1}
-    e2e::wait_until {info exists ::saved}
+    e2e::settle
     e2e::expect {} [e2e::post_errors]
-    set dep [filelines quarne.dep]
+    set dep [e2e::filelines quarne.dep]
     e2e::expect [expr {1 + [llength $run]}] [llength $dep] "lines of quarne.dep"
     set differ 0
     foreach record $run line [lrange $dep 1 end] {
         if {$line ne [string replace $record 107 111 "    1"]} { incr differ }
     }
     e2e::expect 0 $differ "records not the run's with index 1"
-    set log [filelines quarne.log]
+    set log [e2e::filelines quarne.log]
     e2e::expect "index =    1" [lindex $log 0]
     e2e::expect "  werner depths - observed magnetics" [string trimright [lindex $log 1]]
     e2e::expect "  interference degree  =   2  clustering radius =   5.0" \
@@ -96,7 +87,7 @@ e2e::test "Save stores the run's records under index 1 and logs its lines" {
 }
 
 e2e::test "a radius out of range is refused and the records stay" {
-    set before [filelines quarne.tmp]
+    set before [e2e::filelines quarne.tmp]
     e2e::invoke .f.bf4.b407
     e2e::wait_window .f.bf6
     e2e::post {.f.bf6.b602 invoke}
@@ -109,14 +100,14 @@ e2e::test "a radius out of range is refused and the records stay" {
     set w [e2e::send {grab current .}]
     e2e::invoke $w.controls.cancel
     e2e::wait_until {winfo ismapped .f.bf4}
-    e2e::expect $before [filelines quarne.tmp] "quarne.tmp"
+    e2e::expect $before [e2e::filelines quarne.tmp] "quarne.tmp"
 }
 
 e2e::test "Werner on the gravity: degree 9 runs as 5, contacts have index -1" {
     set gray [llength [characters DarkGray]]
     set blue [llength [characters DeepSkyBlue]]
     werner b602 {1 9 2 5.0 3 0}
-    set recs [filelines quarne.tmp]
+    set recs [e2e::filelines quarne.tmp]
     if {[llength $recs] == 0} { e2e::fail "no clusters" }
     e2e::expect $gray [llength [characters DarkGray]] "no single candidates drawn"
     e2e::expect [expr {$blue + [llength $recs]}] [llength [characters DeepSkyBlue]] \
