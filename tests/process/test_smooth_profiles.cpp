@@ -15,7 +15,7 @@
 #include "process/redpol.h"
 #include "process/setfft.h"
 #include "tests/process/fields.h"
-#include "tests/process/spectral_reference.h"
+#include "tests/process/fourier_reference.h"
 
 namespace {
 
