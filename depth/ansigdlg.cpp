@@ -1,6 +1,7 @@
 // The Ansig button: profile choice, dialog, description lines, a sheet-type
 // run on the profile and a contact-type run on its horizontal derivative,
 // with their curves, letters, dip lines and records.
+#include "depth/conventions.h"
 #include "depth/curve.h"
 #include "depth/draw.h"
 #include "depth/hilbert.h"
@@ -8,9 +9,9 @@
 #include "depth/operations.h"
 #include "depth/persist.h"
 #include "depth/runtype.h"
-#include "depth/conventions.h"
 #include "depth/solfile.h"
 #include "dialog/dialog.h"
+#include "plot/display.h"
 
 namespace depth {
 
@@ -55,5 +56,5 @@ void callansigdlg() {
   if (!depthfield(p)) return;
   Drawing out;
   ansigruns(v, p, axis, out);
-  depthredraw();
+  sectionwindow();
 }

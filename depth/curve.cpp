@@ -12,8 +12,7 @@ bool profilecurve(const float* x, const float* t, int n, float tmin, float tmax,
   if (n < 1 || !std::isfinite(tmin) || !std::isfinite(tmax) || !(tmax > tmin)) return false;
   for (int i = 0; i < n; ++i)
     if (!std::isfinite(x[i]) || !std::isfinite(t[i])) return false;
-  float top = tmax;
-  dplot(kviewcurve, pscale.xmin, pscale.xmax, tmin, top);
+  curvewindow(tmin, tmax);
   curv1(x, t, n, pen + 1, 0, tag);
   sectionview();
   return true;

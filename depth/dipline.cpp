@@ -22,9 +22,4 @@ void dipline(float dist, float depth, float dip, int pen, float len) {
   curv1(x, z, 2, pen, 0, "dip");
 }
 
-void depthredraw() {
-  dplot(kviewmodel, pscale.xmin, pscale.xmax, pscale.zmin, pscale.zmax);
-  rescale();
-}
-
 }  // namespace depth

@@ -36,8 +36,5 @@ void dipline(float dist, float depth, float dip, int pen, float len);
 // colour (code 2), height size.
 void soltext(float dist, float depth, const char* text, int nc, float size);
 
-// The section window's axes, title and frame drawn again over the solutions
-// (view 1 with the current limits), then the page transform for picking.
-void depthredraw();
 
 }  // namespace depth

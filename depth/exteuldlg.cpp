@@ -1,14 +1,15 @@
 // The ExtEul button: profile choice, dialog, description lines, a sheet-type
 // and a contact-type run, their clusters drawn and written.
+#include "depth/conventions.h"
 #include "depth/draw.h"
 #include "depth/exteul.h"
-#include "depth/conventions.h"
 #include "depth/level.h"
 #include "depth/operations.h"
 #include "depth/persist.h"
 #include "depth/runtype.h"
 #include "depth/solfile.h"
 #include "dialog/dialog.h"
+#include "plot/display.h"
 
 namespace depth {
 
@@ -52,5 +53,5 @@ void callexteuldlg() {
   if (!depthfield(p)) return;
   Drawing out;
   exteulruns(v, p, out);
-  depthredraw();
+  sectionwindow();
 }

@@ -70,5 +70,5 @@ void callhgraddlg() {
   const char sym = hgradsym(p);
   hgradrun(found, p, v);
   draw(found, p, pen, sym, v.mdim == 3);
-  depthredraw();
+  sectionwindow();
 }

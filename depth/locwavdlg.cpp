@@ -61,5 +61,5 @@ void calllocwavdlg() {
   locwavrun(found, p, v);
   if (found.delx > 0.0f) model.delx = found.delx;
   draw(found, p, pen, v.mdim == 3);
-  depthredraw();
+  sectionwindow();
 }

@@ -10,6 +10,7 @@
 #include "depth/persist.h"
 #include "depth/solfile.h"
 #include "dialog/dialog.h"
+#include "plot/display.h"
 #include "workspace/workspace.h"
 
 namespace depth {
@@ -78,5 +79,5 @@ void callmswdlg() {
             View1<const float>(&p.xm(1), p.n), View1<const float>(&p.ym(1), p.n), out);
   }
   title(r);
-  depthredraw();
+  sectionwindow();
 }

@@ -6,11 +6,12 @@
 #include <cstring>
 #include <string>
 
-#include "depth/draw.h"
 #include "depth/conventions.h"
+#include "depth/draw.h"
 #include "depth/level.h"
 #include "depth/persist.h"
 #include "depth_fixture.h"
+#include "plot/display.h"
 #include "workspace/profiles.h"
 
 namespace {
@@ -281,7 +282,7 @@ TEST_F(Framework, RedrawDrawsTheSectionFrameAgainOverTheSolutions) {
   boxcol.iplotr = 10;
   boxcol.nhor = 640;
   boxcol.nvert = 480;
-  depth::depthredraw();
+  sectionwindow();
   std::vector<Drawn> d = drawn();
   bool frame = false;
   for (const Drawn& i : d) frame = frame || i.type == "rectangle";
